@@ -1,0 +1,78 @@
+#pragma once
+// The control-property model: the only way handlers read and write the windows. Texts are GBK
+// byte strings; the Qt widgets stay behind these classes.
+#include <functional>
+#include <string>
+#include <string_view>
+
+class QAbstractButton;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class DropDownComboBox;
+
+using Handler = std::function<void()>;
+
+class Label {
+ public:
+  explicit Label(QLabel* widget) : widget_(widget) {}
+  // The caption last written, byte for byte.
+  std::string Caption() const;
+  void SetCaption(std::string_view gbk);
+
+ private:
+  QLabel* widget_;
+};
+
+class PushButton {
+ public:
+  explicit PushButton(QPushButton* widget) : widget_(widget) {}
+  // The caption last written, byte for byte.
+  std::string Caption() const;
+  void SetCaption(std::string_view gbk);
+  void OnClicked(Handler handler);
+
+ private:
+  QPushButton* widget_;
+};
+
+class ComboBox {
+ public:
+  explicit ComboBox(DropDownComboBox* widget) : widget_(widget) {}
+  // Exactly the text shown in the edit field, typed or picked.
+  std::string Text() const;
+  // Replaces the edit field's text; the list and its selection stay as they are.
+  void SetText(std::string_view gbk);
+  // Empties the list, and with it the edit field.
+  void ClearList();
+  // Adds an item at the end of the list; the edit field and the selection stay as they are.
+  void AppendItem(std::string_view gbk);
+  // Runs just before the list drops down.
+  void OnListAboutToDropDown(Handler handler);
+
+ private:
+  DropDownComboBox* widget_;
+};
+
+class EditBox {
+ public:
+  explicit EditBox(QLineEdit* widget) : widget_(widget) {}
+  std::string Content() const;
+  void SetContent(std::string_view gbk);
+
+ private:
+  QLineEdit* widget_;
+};
+
+class CheckBox {
+ public:
+  explicit CheckBox(QCheckBox* widget) : widget_(widget) {}
+  // 1 when the box is ticked at the moment of reading, else 0.
+  int Checked() const;
+  // 1 ticks the box, anything else clears it.
+  void SetChecked(int checked);
+
+ private:
+  QCheckBox* widget_;
+};

@@ -1,0 +1,19 @@
+// Start-up: builds the main window, wires its events, runs its created handler, then the event
+// loop until the last window has closed.
+#include <QApplication>
+
+#include "app/created_handler.h"
+#include "app/main_window.h"
+#include "app/main_window_events.h"
+#include "app/platform_choice.h"
+
+int main(int argc, char** argv) {
+  PreferX11WhenDisplayIsSet();
+  QApplication app(argc, argv);
+  auto window = MainWindow::Build();
+  if (!window) return -1;
+  WireMainWindowEvents(window->Controls());
+  window->Widget().show();
+  MainWindowCreated(window->Controls());
+  return QApplication::exec();
+}

@@ -1,0 +1,4 @@
+#pragma once
+#include "app/window_design.h"
+
+const WindowDesign& MainWindowDesign();

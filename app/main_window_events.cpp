@@ -1,0 +1,5 @@
+#include "app/main_window_events.h"
+
+void WireMainWindowEvents(MainWindowControls& w) {
+  (void)w;
+}

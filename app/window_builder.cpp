@@ -1,0 +1,107 @@
+#include "app/window_builder.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+
+#include "app/controls.h"
+#include "app/drop_down_combo_box.h"
+#include "app/fonts.h"
+#include "app/gbk.h"
+
+namespace {
+
+Qt::WindowFlags FrameButtons(const WindowDesign& design) {
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (design.minimiseAndMaximise) flags |= Qt::WindowMinMaxButtonsHint;
+  return flags;
+}
+
+void FillList(QComboBox* box, const NumberList& list) {
+  if (list.leadingEmptyItem) box->addItem(QString());
+  for (int n = list.first; n <= list.last; ++n) box->addItem(QString::number(n));
+  box->setCurrentIndex(-1);
+  box->lineEdit()->clear();
+}
+
+QWidget* CreateControl(const ControlDesign& control, QWidget* parent) {
+  switch (control.kind) {
+    case ControlKind::PushButton: {
+      auto* button = new QPushButton(parent);
+      button->setAutoDefault(false);
+      PushButton(button).SetCaption(control.text);
+      return button;
+    }
+    case ControlKind::Label: {
+      auto* label = new QLabel(parent);
+      Label(label).SetCaption(control.text);
+      return label;
+    }
+    case ControlKind::GroupBox:
+      return new QGroupBox(FromGbk(control.text), parent);
+    case ControlKind::ComboBox: {
+      auto* box = new DropDownComboBox(parent);
+      if (control.list) FillList(box, *control.list);
+      const int rowHeight = box->fontMetrics().height() + 2;
+      box->setMaxVisibleItems((kDroppedComboHeight - control.rect.height) / rowHeight);
+      return box;
+    }
+    case ControlKind::CheckBox:
+      return new QCheckBox(FromGbk(control.text), parent);
+    case ControlKind::EditBox:
+      return new QLineEdit(parent);
+  }
+  return nullptr;
+}
+
+void ApplyFont(QWidget* widget, const FontDesign& font) {
+  widget->setFont(DesignFont(font));
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, QColor(font.colour.red, font.colour.green, font.colour.blue));
+  widget->setPalette(palette);
+}
+
+bool AddControls(const WindowDesign& design, QWidget* window) {
+  for (const ControlDesign& control : design.controls) {
+    QWidget* parent = window;
+    if (control.parent) {
+      parent = window->findChild<QGroupBox*>(QString::fromUtf8(control.parent));
+      if (!parent) return false;
+    }
+    QWidget* widget = CreateControl(control, parent);
+    widget->setObjectName(QString::fromUtf8(control.name));
+    widget->setGeometry(control.rect.x, control.rect.y, control.rect.width, control.rect.height);
+    widget->setFocusPolicy(control.takesFocus ? Qt::StrongFocus : Qt::NoFocus);
+    if (control.font) ApplyFont(widget, *control.font);
+  }
+  return true;
+}
+
+void CentreOnPrimaryScreen(const WindowDesign& design, QWidget* window) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QSize size = screen->geometry().size();
+  window->move((size.width() - design.outerWidth) / 2, (size.height() - design.outerHeight) / 2);
+}
+
+}  // namespace
+
+std::unique_ptr<QWidget> BuildWindow(const WindowDesign& design) {
+  auto window = std::make_unique<QWidget>(nullptr, FrameButtons(design));
+  window->setWindowTitle(FromGbk(design.title));
+  window->setWindowIcon(QIcon(QStringLiteral(":/icon/zorvek-alarm-clock.png")));
+  window->setFont(DesignFont(kDefaultGuiFont));
+  window->setFixedSize(ClientWidth(design), ClientHeight(design));
+  if (!AddControls(design, window.get())) return nullptr;
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window.get());
+  QObject::connect(escape, &QShortcut::activated, window.get(), &QWidget::close);
+  CentreOnPrimaryScreen(design, window.get());
+  return window;
+}

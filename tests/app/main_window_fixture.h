@@ -1,0 +1,23 @@
+#pragma once
+// A freshly built main window for widget tests.
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <memory>
+
+#include "app/main_window.h"
+
+class MainWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    window = MainWindow::Build();
+    ASSERT_NE(window, nullptr);
+  }
+  MainWindowControls& w() { return window->Controls(); }
+  template <typename Widget>
+  Widget* Find(const char* name) {
+    return window->Widget().findChild<Widget*>(QString::fromUtf8(name));
+  }
+
+  std::unique_ptr<MainWindow> window;
+};
