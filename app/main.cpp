@@ -2,6 +2,7 @@
 // loop until the last window has closed.
 #include <QApplication>
 
+#include "alarm/alarm_actions.h"
 #include "app/created_handler.h"
 #include "app/main_window.h"
 #include "app/main_window_events.h"
@@ -12,7 +13,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   auto window = MainWindow::Build();
   if (!window) return -1;
-  WireMainWindowEvents(window->Controls());
+  const AlarmActions actions;
+  WireMainWindowEvents(window->Controls(), actions);
   window->Widget().show();
   MainWindowCreated(window->Controls());
   return QApplication::exec();

@@ -1,5 +1,11 @@
 #include "app/main_window_events.h"
 
-void WireMainWindowEvents(MainWindowControls& w) {
-  (void)w;
+#include "alarm/alarm_check.h"
+#include "alarm/clock_display.h"
+#include "alarm/start_button.h"
+
+void WireMainWindowEvents(MainWindowControls& w, const AlarmActions& actions) {
+  w.时钟1.OnTick([&w] { ShowClock(w); });
+  w.时钟2.OnTick([&w, &actions] { CheckAlarm(w, actions); });
+  w.按钮2.OnClicked([&w] { ToggleArmed(w); });
 }

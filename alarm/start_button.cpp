@@ -1,0 +1,17 @@
+#include "alarm/start_button.h"
+
+#include "texts/system_texts.h"
+
+namespace {
+constexpr int kAlarmCheckPeriod = 500;
+}
+
+void ToggleArmed(MainWindowControls& w) {
+  if (w.按钮2.Caption() == texts::开始) {
+    w.时钟2.SetPeriod(kAlarmCheckPeriod);
+    w.按钮2.SetCaption(texts::暂停);
+  } else {
+    w.按钮2.SetCaption(texts::开始);
+    w.时钟2.SetPeriod(0);
+  }
+}
