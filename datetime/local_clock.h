@@ -1,11 +1,13 @@
 #pragma once
 // The local wall clock, read to the whole second; follows TZ.
+#include <cstdint>
 #include <functional>
 
 #include "datetime/date_time.h"
 
 // The current local moment; the milliseconds are dropped, so two readings within one local
-// second are bit-identical.
+// second are bit-identical. A moment before the year 100 reads as MinDateTime, one after the
+// year 9999 as MaxDateTime, and a leap second as the second before it.
 DateTime CurrentDateTime();
 
 // Where CurrentDateTime gets the local calendar fields. Tests put a fake clock here; an empty
@@ -13,5 +15,9 @@ DateTime CurrentDateTime();
 using LocalClockSource = std::function<DateTimeFields()>;
 void SetLocalClockSource(LocalClockSource source);
 
-// The system's local calendar fields now (64-bit time, any year), following TZ.
+// The system's local calendar fields now, following TZ, also when TZ changes while the program
+// runs.
 DateTimeFields SystemLocalClock();
+// The local calendar fields of a moment given in seconds since 1970-01-01 00:00:00 UTC: a 64-bit
+// count, so every year the value can hold has its right fields.
+DateTimeFields LocalFieldsAt(int64_t secondsSince1970);
