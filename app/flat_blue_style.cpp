@@ -32,6 +32,11 @@ QPalette FlatBlueStyle::standardPalette() const {
   return palette;
 }
 
+// A control with the keyboard focus shows it by a darker frame.
+QColor FlatBlueStyle::FrameColour(const QStyleOption* option) const {
+  return option->state & State_HasFocus ? colours_.focusFrame : colours_.frame;
+}
+
 void FlatBlueStyle::DrawButtonPanel(const QStyleOption* option, QPainter* painter) const {
   QColor fill = colours_.buttonFace;
   if (option->state & (State_Sunken | State_On)) {
@@ -40,7 +45,7 @@ void FlatBlueStyle::DrawButtonPanel(const QStyleOption* option, QPainter* painte
     fill = colours_.buttonHover;
   }
   painter->save();
-  painter->setPen(colours_.frame);
+  painter->setPen(FrameColour(option));
   painter->setBrush(fill);
   painter->drawRect(Inner(option->rect));
   painter->restore();
@@ -48,7 +53,7 @@ void FlatBlueStyle::DrawButtonPanel(const QStyleOption* option, QPainter* painte
 
 void FlatBlueStyle::DrawFieldFrame(const QStyleOption* option, QPainter* painter) const {
   painter->save();
-  painter->setPen(colours_.frame);
+  painter->setPen(FrameColour(option));
   painter->setBrush(Qt::NoBrush);
   painter->drawRect(Inner(option->rect));
   painter->restore();
@@ -57,7 +62,7 @@ void FlatBlueStyle::DrawFieldFrame(const QStyleOption* option, QPainter* painter
 void FlatBlueStyle::DrawCheckIndicator(const QStyleOption* option, QPainter* painter) const {
   const QRect box = Inner(option->rect);
   painter->save();
-  painter->setPen(colours_.frame);
+  painter->setPen(FrameColour(option));
   painter->setBrush(colours_.field);
   painter->drawRect(box);
   if (option->state & (State_On | State_NoChange)) {
@@ -77,7 +82,7 @@ void FlatBlueStyle::DrawComboBox(const QStyleOptionComplex* option, QPainter* pa
                                  const QWidget* widget) const {
   const QRect arrow = subControlRect(CC_ComboBox, option, SC_ComboBoxArrow, widget);
   painter->save();
-  painter->setPen(colours_.frame);
+  painter->setPen(FrameColour(option));
   painter->setBrush(option->state & State_Enabled ? colours_.field : colours_.buttonFace);
   painter->drawRect(Inner(option->rect));
   painter->setBrush((option->activeSubControls & SC_ComboBoxArrow) && (option->state & State_Sunken)

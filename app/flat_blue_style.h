@@ -4,6 +4,7 @@
 
 struct FlatBlueColours {
   QColor frame{123, 158, 189};
+  QColor focusFrame{0, 84, 153};
   QColor buttonFace{240, 240, 240};
   QColor buttonHover{229, 238, 246};
   QColor buttonPressed{205, 219, 232};
@@ -31,6 +32,7 @@ class FlatBlueStyle : public QProxyStyle {
  private:
   void DrawButtonPanel(const QStyleOption* option, QPainter* painter) const;
   void DrawFieldFrame(const QStyleOption* option, QPainter* painter) const;
+  QColor FrameColour(const QStyleOption* option) const;
   void DrawCheckIndicator(const QStyleOption* option, QPainter* painter) const;
   void DrawComboBox(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const;
 
