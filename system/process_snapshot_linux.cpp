@@ -35,16 +35,14 @@ std::vector<std::uint32_t> AscendingProcessNumbers(int root) {
   return numbers;
 }
 
-std::string ReadSmallFile(int root, const std::string& path) {
+// The first 4 KiB of a file, in one read: the whole of a stat line, and more than the first
+// word of a command line.
+std::string ReadStart(int root, const std::string& path) {
   const UniqueFd file(openat(root, path.c_str(), O_RDONLY | O_CLOEXEC));
-  std::string content;
-  if (!file) return content;
+  if (!file) return {};
   char buffer[4096];
-  ssize_t count = 0;
-  while (content.size() < sizeof buffer && (count = read(file.get(), buffer, sizeof buffer - content.size())) > 0) {
-    content.append(buffer, static_cast<std::size_t>(count));
-  }
-  return content;
+  const ssize_t count = read(file.get(), buffer, sizeof buffer);
+  return count > 0 ? std::string(buffer, static_cast<std::size_t>(count)) : std::string();
 }
 
 std::string ReadLink(int root, const std::string& path) {
@@ -69,14 +67,14 @@ std::string_view FirstWord(std::string_view commandLine) {
 std::string ProgramName(int root, const std::string& directory, const std::string& command) {
   const std::string executable = ReadLink(root, directory + "/exe");
   if (const std::string_view name = BaseName(WithoutDeletedMark(executable)); !name.empty()) return std::string(name);
-  const std::string commandLine = ReadSmallFile(root, directory + "/cmdline");
+  const std::string commandLine = ReadStart(root, directory + "/cmdline");
   if (const std::string_view name = BaseName(FirstWord(commandLine)); !name.empty()) return std::string(name);
   return command;
 }
 
 std::optional<ProcessEntry> ReadEntry(int root, std::uint32_t number) {
   const std::string directory = std::to_string(number);
-  const std::optional<ProcStat> stat = ParseProcStat(ReadSmallFile(root, directory + "/stat"));
+  const std::optional<ProcStat> stat = ParseProcStat(ReadStart(root, directory + "/stat"));
   if (!stat) return std::nullopt;
   ProcessEntry entry;
   entry.id = {number, stat->startTime};

@@ -62,21 +62,30 @@ void StartDetached(const std::string& program, const std::vector<std::string>& w
   if (!failed) ReapWhenItEnds(pid);
 }
 
-bool IsProgramFile(const struct stat& file, const std::string& path) {
-  return S_ISREG(file.st_mode) && access(path.c_str(), X_OK) == 0;
-}
+bool IsProgramFile(const std::string& path) { return access(path.c_str(), X_OK) == 0; }
 
 void OpenDocument(const std::string& path) { StartDetached("xdg-open", {"xdg-open", path}, Lookup::kSearchPath); }
+
+// A first word with a slash names a file: a program starts, anything else opens as a document.
+// A bare name is a program looked for on PATH.
+void Start(const std::vector<std::string>& words) {
+  const std::string& first = words.front();
+  if (first.find('/') == std::string::npos) {
+    StartDetached(first, words, Lookup::kSearchPath);
+    return;
+  }
+  struct stat file {};
+  if (stat(first.c_str(), &file) != 0) return;
+  if (S_ISREG(file.st_mode) && IsProgramFile(first)) {
+    StartDetached(first, words, Lookup::kExactPath);
+  } else {
+    OpenDocument(first);
+  }
+}
 
 }  // namespace
 
 void RunCommandLine(std::string_view commandLine) {
   const std::vector<std::string> words = SplitCommandLine(FileNameFromGbk(commandLine));
-  if (words.empty() || words.front().empty()) return;
-  const std::string& first = words.front();
-  if (first.find('/') == std::string::npos) return StartDetached(first, words, Lookup::kSearchPath);
-  struct stat file {};
-  if (stat(first.c_str(), &file) != 0) return;
-  if (IsProgramFile(file, first)) return StartDetached(first, words, Lookup::kExactPath);
-  OpenDocument(first);
+  if (!words.empty() && !words.front().empty()) Start(words);
 }
