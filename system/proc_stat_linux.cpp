@@ -1,0 +1,49 @@
+#include "system/proc_stat_linux.h"
+
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
+namespace {
+
+// Positions among the fields after the command name: field 3 of proc(5) is the first of them.
+constexpr std::size_t kParent = 4 - 3;
+constexpr std::size_t kNice = 19 - 3;
+constexpr std::size_t kThreads = 20 - 3;
+constexpr std::size_t kStartTime = 22 - 3;
+
+std::vector<std::string_view> Fields(std::string_view text) {
+  std::vector<std::string_view> fields;
+  while (!text.empty()) {
+    const std::size_t start = text.find_first_not_of(" \n");
+    if (start == std::string_view::npos) break;
+    const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+    fields.push_back(text.substr(start, end - start));
+    text.remove_prefix(end);
+  }
+  return fields;
+}
+
+template <typename Number>
+bool ReadNumber(std::string_view field, Number& number) {
+  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), number);
+  return error == std::errc() && end == field.data() + field.size();
+}
+
+}  // namespace
+
+std::optional<ProcStat> ParseProcStat(std::string_view line) {
+  // The command name may hold blanks and parentheses of its own: it ends at the last ")".
+  const std::size_t open = line.find('(');
+  const std::size_t close = line.rfind(')');
+  if (open == std::string_view::npos || close == std::string_view::npos || close < open) return std::nullopt;
+  const std::vector<std::string_view> fields = Fields(line.substr(close + 1));
+  if (fields.size() <= kStartTime) return std::nullopt;
+  ProcStat stat;
+  stat.command = line.substr(open + 1, close - open - 1);
+  const bool readable = ReadNumber(fields[kParent], stat.parentProcessId) && ReadNumber(fields[kNice], stat.nice) &&
+                        ReadNumber(fields[kThreads], stat.threadCount) &&
+                        ReadNumber(fields[kStartTime], stat.startTime);
+  if (!readable) return std::nullopt;
+  return stat;
+}

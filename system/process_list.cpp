@@ -1,0 +1,9 @@
+#include "system/process_list.h"
+
+#include "system/process_snapshot.h"
+
+std::vector<std::string> ProcessListNames(const std::filesystem::path& procRoot) {
+  std::vector<std::string> names;
+  for (ProcessEntry& entry : TakeProcessSnapshot(procRoot)) names.push_back(std::move(entry.exeFile));
+  return names;
+}

@@ -1,0 +1,37 @@
+// A snapshot of the running processes: at most the first 1,024 in ascending process-id order,
+// each under the name a user knows the program by.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Which process: its number, and when it started, which tells a number the kernel has given to a
+// newer process apart from the process that had it when it was looked up.
+struct ProcessId {
+  std::uint32_t number = 0;     // 0: no process
+  std::uint64_t startTime = 0;  // clock ticks after boot
+  friend bool operator==(const ProcessId&, const ProcessId&) = default;
+};
+
+struct ProcessEntry {
+  ProcessId id;
+  // GBK. The base name of the executable file; else the base name of the first word of the
+  // command line; else the kernel's command name (kernel threads, zombies).
+  std::string exeFile;
+  std::uint32_t parentProcessId = 0;
+  std::uint32_t threadCount = 0;
+  int basePriority = 0;  // the nice value, -20 (highest) to 19
+};
+
+inline constexpr std::size_t kProcessListCapacity = 1024;
+
+// procRoot is where the proc file system is mounted; a test passes a tree of its own. An
+// unreadable root gives an empty snapshot.
+std::vector<ProcessEntry> TakeProcessSnapshot(const std::filesystem::path& procRoot = "/proc");
+
+// The entry of one process now, or nothing if it has gone or cannot be read.
+std::optional<ProcessEntry> ReadProcessEntry(std::uint32_t number, const std::filesystem::path& procRoot = "/proc");
