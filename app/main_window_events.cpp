@@ -3,9 +3,11 @@
 #include "alarm/alarm_check.h"
 #include "alarm/clock_display.h"
 #include "alarm/start_button.h"
+#include "app/help_about_windows.h"
 
 void WireMainWindowEvents(MainWindowControls& w, const AlarmActions& actions) {
   w.时钟1.OnTick([&w] { ShowClock(w); });
   w.时钟2.OnTick([&w, &actions] { CheckAlarm(w, actions); });
   w.按钮2.OnClicked([&w] { ToggleArmed(w); });
+  w.按钮4.OnClicked([] { OpenHelpWindow(); });
 }

@@ -1,0 +1,5 @@
+#pragma once
+#include "app/window_design.h"
+
+const WindowDesign& HelpWindowDesign();
+const WindowDesign& AboutWindowDesign();
