@@ -52,7 +52,8 @@ TEST(EveryDay, EncodesToItsDayNumberAndDecodesToItsFields) {
     if (failures > 10) return;
     const DateTime value = Encoded(fields);
     const double timeOfDay = std::fabs(value - dayNumber) * 86400.0;
-    const bool encodedRight = std::trunc(value) == dayNumber && std::fabs(timeOfDay - seconds) < 1e-3;
+    const bool encodedRight =
+        std::trunc(value) == dayNumber && std::fabs(timeOfDay - seconds) < 1e-3;
     const bool decodedRight = !InRange(value) || DecodeDateTime(value) == fields;
     if (!encodedRight || !decodedRight) {
       ++failures;
