@@ -25,8 +25,8 @@ constexpr std::chrono::sys_days DayZero{std::chrono::year{1899} / 12 / 30};
 
 bool NamesMoment(uint16_t year, uint16_t month, uint16_t day, uint16_t hour, uint16_t minute,
                  uint16_t second) {
-  return year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
-         day <= DaysOfMonth(year, month) && hour <= 23 && minute <= 59 && second <= 59;
+  return year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= DaysOfMonth(year, month) &&
+         hour <= 23 && minute <= 59 && second <= 59;
 }
 
 // Days from 0000-01-01 (day 0, a leap year) to the given date.
@@ -38,9 +38,12 @@ int32_t DayCount(int32_t year, int32_t month, int32_t day) {
 }
 
 DateTimeFields FieldsOf(std::chrono::year_month_day date, int32_t secondsOfDay) {
-  return {static_cast<int32_t>(date.year()),     static_cast<int32_t>(unsigned{date.month()}),
-          static_cast<int32_t>(unsigned{date.day()}), secondsOfDay / 3600,
-          secondsOfDay / 60 % 60,                 secondsOfDay % 60};
+  return {static_cast<int32_t>(date.year()),
+          static_cast<int32_t>(unsigned{date.month()}),
+          static_cast<int32_t>(unsigned{date.day()}),
+          secondsOfDay / 3600,
+          secondsOfDay / 60 % 60,
+          secondsOfDay % 60};
 }
 
 // The fields of the value clamped into the range; they always exist.

@@ -18,8 +18,9 @@ struct DateTimeFields {
 // second out of its range. Equal fields always give bit-identical values.
 std::optional<DateTime> EncodeDateTime(uint16_t year, uint16_t month, uint16_t day, uint16_t hour,
                                        uint16_t minute, uint16_t second);
-// Fails outside [MinDateTime, MaxDateTime]; rounds to the nearest second.
+// Fails outside [MinDateTime, MaxDateTime] (and for NaN); rounds to the nearest second.
 std::optional<DateTimeFields> DecodeDateTime(DateTime value);
+// The value limited to [MinDateTime, MaxDateTime]; NaN becomes MinDateTime.
 DateTime ClampDateTime(DateTime value);
 
 // One field of the clamped value; never fails.

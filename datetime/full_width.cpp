@@ -24,34 +24,38 @@ constexpr std::array<FoldedSymbol, 4> FoldedSymbols = {{
     {0xA1, 0xEF, '*'},  // black star
 }};
 
-// Appends the two-byte character lead, trail: folded to one byte when it has a one-byte form.
-void AppendFolded(std::string& text, unsigned char lead, unsigned char trail) {
+// Writes the two-byte character lead, trail at out, folded to one byte when it has a one-byte
+// form; returns where the next character goes.
+char* WriteFolded(char* out, unsigned char lead, unsigned char trail) {
   if (lead == FullWidthRow && trail >= FullWidthFirst && trail <= FullWidthLast) {
-    text += static_cast<char>(trail - FullWidthOffset);
-    return;
+    *out++ = static_cast<char>(trail - FullWidthOffset);
+    return out;
   }
   for (const FoldedSymbol& symbol : FoldedSymbols) {
     if (symbol.lead == lead && symbol.trail == trail) {
-      text += symbol.folded;
-      return;
+      *out++ = symbol.folded;
+      return out;
     }
   }
-  text += static_cast<char>(lead);
-  text += static_cast<char>(trail);
+  *out++ = static_cast<char>(lead);
+  *out++ = static_cast<char>(trail);
+  return out;
 }
 
 }  // namespace
 
+// Folding never lengthens a text, so the result is written into a buffer of the text's size.
 std::string FoldFullWidth(std::string_view text) {
-  std::string folded;
-  folded.reserve(text.size());
+  std::string folded(text.size(), '\0');
+  char* out = folded.data();
   for (size_t i = 0; i < text.size(); ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
     if (byte < 0x80) {
-      folded += text[i];
+      *out++ = text[i];
     } else if (i + 1 < text.size()) {
-      AppendFolded(folded, byte, static_cast<unsigned char>(text[++i]));
+      out = WriteFolded(out, byte, static_cast<unsigned char>(text[++i]));
     }  // else a lead byte with nothing after it: dropped
   }
+  folded.resize(static_cast<size_t>(out - folded.data()));
   return folded;
 }

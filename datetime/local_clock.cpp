@@ -12,7 +12,7 @@ LocalClockSource& ClockSource() {
 
 // A reading before the year 100 gives MinDateTime and one after the year 9999 MaxDateTime, the
 // values such moments have after clamping. A leap second (second 60) reads as the second before
-// it. Fields of no real moment, which the system clock never gives, read as MinDateTime.
+// it. Fields that EncodeDateTime refuses, which the system clock never gives, read as MinDateTime.
 DateTime EncodeReading(const DateTimeFields& now) {
   if (now.year < 100) return MinDateTime;
   if (now.year > 9999) return MaxDateTime;

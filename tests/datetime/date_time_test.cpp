@@ -50,10 +50,12 @@ TEST(EncodeDateTime, GivesTheValuesOfKnownMoments) {
 
 TEST(EncodeDateTime, FailsForFieldsThatNameNoMoment) {
   const Moment cases[] = {
-      {2011, 2, 29, 0, 0, 0},  {1900, 2, 29, 0, 0, 0},   {2011, 4, 31, 0, 0, 0},
-      {2011, 0, 1, 0, 0, 0},   {2011, 13, 1, 0, 0, 0},   {2011, 1, 0, 0, 0, 0},
-      {2011, 1, 32, 0, 0, 0},  {2011, 12, 21, 24, 0, 0}, {2011, 12, 21, 9, 60, 0},
-      {2011, 12, 21, 9, 5, 60}, {10000, 1, 1, 0, 0, 0},  {65535, 65535, 65535, 65535, 65535, 65535},
+      {2011, 2, 29, 0, 0, 0},   {1900, 2, 29, 0, 0, 0},
+      {2011, 4, 31, 0, 0, 0},   {2011, 0, 1, 0, 0, 0},
+      {2011, 13, 1, 0, 0, 0},   {2011, 1, 0, 0, 0, 0},
+      {2011, 1, 32, 0, 0, 0},   {2011, 12, 21, 24, 0, 0},
+      {2011, 12, 21, 9, 60, 0}, {2011, 12, 21, 9, 5, 60},
+      {10000, 1, 1, 0, 0, 0},   {65535, 65535, 65535, 65535, 65535, 65535},
   };
   for (const Moment& m : cases) {
     EXPECT_FALSE(EncodeDateTime(m.year, m.month, m.day, m.hour, m.minute, m.second))
@@ -86,10 +88,10 @@ TEST(DecodeDateTime, GivesTheFieldsRoundedToTheNearestSecond) {
 }
 
 TEST(DecodeDateTime, FailsOutsideTheRange) {
-  for (DateTime value : {2958465.5, MaxDateTime + 1e-9, -657434.5, MinDateTime - 1e-9,
-                         std::numeric_limits<double>::infinity(),
-                         -std::numeric_limits<double>::infinity(),
-                         std::numeric_limits<double>::quiet_NaN()}) {
+  for (DateTime value :
+       {2958465.5, MaxDateTime + 1e-9, -657434.5, MinDateTime - 1e-9,
+        std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN()}) {
     EXPECT_FALSE(DecodeDateTime(value)) << value;
   }
 }
@@ -127,7 +129,11 @@ TEST(IntegerToText, GivesPlainDecimalText) {
     int32_t number;
     const char* text;
   } cases[] = {
-      {2011, "2011"}, {9, "9"}, {0, "0"}, {-5, "-5"}, {INT32_MIN, "-2147483648"},
+      {2011, "2011"},
+      {9, "9"},
+      {0, "0"},
+      {-5, "-5"},
+      {INT32_MIN, "-2147483648"},
       {INT32_MAX, "2147483647"},
   };
   for (const auto& c : cases) EXPECT_EQ(IntegerToText(c.number), c.text);

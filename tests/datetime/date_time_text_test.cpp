@@ -7,8 +7,8 @@
 
 namespace {
 
-DateTime Moment(uint16_t year, uint16_t month, uint16_t day, uint16_t hour = 0,
-                uint16_t minute = 0, uint16_t second = 0) {
+DateTime Moment(uint16_t year, uint16_t month, uint16_t day, uint16_t hour = 0, uint16_t minute = 0,
+                uint16_t second = 0) {
   return EncodeDateTime(year, month, day, hour, minute, second).value();
 }
 
@@ -99,7 +99,7 @@ TEST(TextToDateTime, GivesMinDateTimeForTextThatNamesNoMoment) {
   for (const char* text : cases) EXPECT_EQ(TextToDateTime(Gbk(text)), MinDateTime) << text;
   EXPECT_EQ(TextToDateTime("\xA3"), MinDateTime);
   EXPECT_EQ(TextToDateTime(Gbk("2011年12月21日9时5分3") + "\xA3\xA0"), MinDateTime);
-  EXPECT_EQ(TextToDateTime(std::string_view("2011\0" "12", 7)), MinDateTime);
+  EXPECT_EQ(TextToDateTime(std::string("2011") + '\0' + "12"), MinDateTime);
 }
 
 TEST(FoldFullWidth, FoldsFullWidthFormsAndDropsALoneLeadByteAtTheEnd) {

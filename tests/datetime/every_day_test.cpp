@@ -1,5 +1,6 @@
 // Every day of the range, at four times of day: the value has the right day number and time of
-// day, decodes to its fields, and its display text reads back to it.
+// day, decodes to its fields, and its display text reads back to it. The range is checked in
+// spans of years that run as tests of their own.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,15 +16,22 @@ namespace {
 using namespace std::chrono;
 
 constexpr sys_days DayZero = year{1899} / 12 / 30;
-constexpr sys_days FirstDay = year{100} / 1 / 1;
-constexpr sys_days LastDay = year{9999} / 12 / 31;
 constexpr int TimesOfDay[][3] = {{0, 0, 0}, {0, 0, 1}, {12, 34, 56}, {23, 59, 59}};
 
-// Calls check with the fields, day number and seconds of the day of each moment, counting the
-// days with the standard library's calendar.
+struct Years {
+  int first, last;
+};
+void PrintTo(const Years& years, std::ostream* os) { *os << years.first << "-" << years.last; }
+constexpr Years Spans[] = {{100, 999},   {1000, 1999}, {2000, 2999}, {3000, 3999}, {4000, 4999},
+                           {5000, 5999}, {6000, 6999}, {7000, 7999}, {8000, 8999}, {9000, 9999}};
+
+// Calls check with the fields, day number and seconds of the day of each moment in the years,
+// counting the days with the standard library's calendar.
 void ForEachMoment(
+    Years years,
     const std::function<void(const DateTimeFields&, int32_t dayNumber, int32_t seconds)>& check) {
-  for (sys_days d = FirstDay; d <= LastDay; d += days{1}) {
+  const sys_days lastDay = year{years.last} / 12 / 31;
+  for (sys_days d = year{years.first} / 1 / 1; d <= lastDay; d += days{1}) {
     const year_month_day date{d};
     const auto dayNumber = static_cast<int32_t>((d - DayZero).count());
     for (const auto& [hour, minute, second] : TimesOfDay) {
@@ -46,13 +54,16 @@ DateTime Encoded(const DateTimeFields& f) {
 
 bool InRange(DateTime value) { return value >= MinDateTime && value <= MaxDateTime; }
 
-TEST(EveryDay, EncodesToItsDayNumberAndDecodesToItsFields) {
+class EveryDay : public testing::TestWithParam<Years> {};
+
+TEST_P(EveryDay, EncodesToItsDayNumberAndDecodesToItsFields) {
   int failures = 0;
-  ForEachMoment([&](const DateTimeFields& fields, int32_t dayNumber, int32_t seconds) {
+  ForEachMoment(GetParam(), [&](const DateTimeFields& fields, int32_t dayNumber, int32_t seconds) {
     if (failures > 10) return;
     const DateTime value = Encoded(fields);
     const double timeOfDay = std::fabs(value - dayNumber) * 86400.0;
-    const bool encodedRight = std::trunc(value) == dayNumber && std::fabs(timeOfDay - seconds) < 1e-3;
+    const bool encodedRight =
+        std::trunc(value) == dayNumber && std::fabs(timeOfDay - seconds) < 1e-3;
     const bool decodedRight = !InRange(value) || DecodeDateTime(value) == fields;
     if (!encodedRight || !decodedRight) {
       ++failures;
@@ -64,9 +75,9 @@ TEST(EveryDay, EncodesToItsDayNumberAndDecodesToItsFields) {
   EXPECT_EQ(failures, 0);
 }
 
-TEST(EveryDay, DisplayTextReadsBackToTheValue) {
+TEST_P(EveryDay, DisplayTextReadsBackToTheValue) {
   int failures = 0;
-  ForEachMoment([&](const DateTimeFields& fields, int32_t, int32_t) {
+  ForEachMoment(GetParam(), [&](const DateTimeFields& fields, int32_t, int32_t) {
     const DateTime value = Encoded(fields);
     if (failures > 10 || !InRange(value)) return;
     const std::string text = DateTimeToText(value);
@@ -77,5 +88,11 @@ TEST(EveryDay, DisplayTextReadsBackToTheValue) {
   });
   EXPECT_EQ(failures, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Years, EveryDay, testing::ValuesIn(Spans),
+                         [](const testing::TestParamInfo<Years>& span) {
+                           return std::to_string(span.param.first) + "to" +
+                                  std::to_string(span.param.last);
+                         });
 
 }  // namespace

@@ -14,8 +14,8 @@ namespace {
 
 // Pieces that random texts are made of: what the reading looks for, and its near misses.
 constexpr std::array<std::string_view, 20> Pieces = {
-    "0", "1", "2", "5", "9", "/", "-", ":", ".", " ", "+",
-    texts::年, texts::月, texts::日, texts::时, texts::分, texts::秒,
+    "0",        "1", "2",       "5",       "9",       "/",       "-",       ":",       ".",
+    " ",        "+", texts::年, texts::月, texts::日, texts::时, texts::分, texts::秒,
     "\xA3\xB1",  // full-width 1
     "\xA1\xA1",  // ideographic space
     "\xA3",      // a lead byte alone
