@@ -139,10 +139,16 @@ TEST_F(MainWindowTest, WhileHelpIsOpenTheClockRunsAndTheMainWindowTakesNoInput) 
   w().时钟1.SetPeriod(1000);
   int clicks = 0;
   w().按钮2.OnClicked([&] { ++clicks; });
+  // Clicks come through the window system, as a user's do, so that modality applies to them.
+  auto clickStart = [&] {
+    QWidget* start = Find<QPushButton>("按钮2");
+    QTest::mouseClick(window->Widget().windowHandle(), Qt::LeftButton, {},
+                      start->mapTo(&window->Widget(), start->rect().center()));
+  };
   std::set<std::string> shownTimes;
   WhileOpen(OpenHelpWindow, [&](QWidget&) {
     for (int i = 0; i < 12; ++i) {
-      QTest::mouseClick(Find<QPushButton>("按钮2"), Qt::LeftButton);
+      clickStart();
       QTest::qWait(250);
       shownTimes.insert(w().标签8.Caption());
     }
@@ -150,7 +156,7 @@ TEST_F(MainWindowTest, WhileHelpIsOpenTheClockRunsAndTheMainWindowTakesNoInput) 
   EXPECT_GE(shownTimes.size(), 3u);  // "0", then two seconds at least
   EXPECT_EQ(clicks, 0);
   EXPECT_TRUE(window->Widget().isEnabled());
-  QTest::mouseClick(Find<QPushButton>("按钮2"), Qt::LeftButton);
+  clickStart();
   EXPECT_EQ(clicks, 1);
 }
 
