@@ -3,12 +3,7 @@
 #include "app/fonts.h"
 #include "texts/system_texts.h"
 
-namespace {
-
 using enum ControlKind;
-constexpr Rgb kRed = {255, 0, 0};
-
-}  // namespace
 
 const WindowDesign& HelpWindowDesign() {
   static const WindowDesign design = {

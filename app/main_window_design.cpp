@@ -2,12 +2,7 @@
 
 #include "texts/system_texts.h"
 
-namespace {
-
 using enum ControlKind;
-constexpr Rgb kRed = {255, 0, 0};
-
-}  // namespace
 
 const WindowDesign& MainWindowDesign() {
   static const WindowDesign design = {

@@ -10,6 +10,8 @@ struct Rgb {
   int red, green, blue;
 };
 
+inline constexpr Rgb kRed = {255, 0, 0};
+
 struct Rect {
   int x, y, width, height;
 };

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "tests/alarm/alarm_fixture.h"
+#include "tests/app/wait_until.h"
 
 namespace {
 
@@ -28,14 +29,6 @@ class MovingClock {
  private:
   QElapsedTimer elapsed_;
 };
-
-template <typename Done>
-bool WaitUntil(Done done, int limitMs) {
-  QElapsedTimer elapsed;
-  elapsed.start();
-  while (!done() && elapsed.elapsed() < limitMs) QTest::qWait(10);
-  return done();
-}
 
 }  // namespace
 

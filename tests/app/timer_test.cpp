@@ -8,19 +8,7 @@
 #include <QTimer>
 
 #include "app/timer.h"
-
-namespace {
-
-// Runs the event loop until done() holds or the limit passes.
-template <typename Done>
-bool WaitUntil(Done done, int limitMs = 3000) {
-  QElapsedTimer elapsed;
-  elapsed.start();
-  while (!done() && elapsed.elapsed() < limitMs) QTest::qWait(5);
-  return done();
-}
-
-}  // namespace
+#include "tests/app/wait_until.h"
 
 TEST(TimerTest, StartsStoppedAndTicksAtItsPeriod) {
   Timer timer;
