@@ -1,0 +1,365 @@
+// Platform code: the melody synthesizer and its MIDI streams on FluidSynth.
+//
+// One FluidSynth synthesizer with four groups of 16 MIDI channels; each open stream owns one
+// group. The streams' events are played inside the rendering: before each step of 64 frames,
+// every event whose time falls before the end of the step is handed to the synthesizer, so an
+// event sounds less than 64 frames (1.5 ms at 44.1 kHz) before its time. Played blocks go back to
+// their player from the rendering thread, outside every lock of the synthesizer.
+#include <fluidsynth.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "notice/melody_synthesizer.h"
+#include "notice/stream_timeline.h"
+
+namespace {
+
+constexpr int kGroups = 4;
+constexpr int kChannelsPerGroup = 16;
+constexpr int kDrumChannel = 9;
+constexpr int kStepFrames = 64;
+constexpr int kMaxFinishedPerRender = 2 * kGroups;  // a stream holds two blocks
+// SoundFonts above this size load only the samples of the instruments that are chosen.
+constexpr std::uintmax_t kLargeSoundFont = 32u << 20;
+constexpr const char* kAudioDrivers[] = {"pulseaudio", "alsa"};
+constexpr int kSustainPedal = 64;
+
+}  // namespace
+
+namespace melody_fluidsynth {
+class SynthStream;
+}
+using melody_fluidsynth::SynthStream;
+
+struct MelodySynthesizer::Impl {
+  explicit Impl(Options options) : options(std::move(options)) {}
+  ~Impl();
+
+  void Load();
+  bool LoadSoundFont();
+  bool OpenAudioDriver();
+  void Render(float* left, float* right, int frames);
+  // Hands over the due events of every stream up to `endFrame`; with mutex held.
+  void Dispatch(std::int64_t endFrame, std::array<std::pair<SynthStream*, MidiBlock*>,
+                                                  kMaxFinishedPerRender>& finished,
+                int& finishedCount);
+  void Play(int group, std::uint32_t event);
+
+  Options options;
+  std::atomic<State> state{State::kNotStarted};
+  std::thread loader;
+  std::mutex loadedMutex;
+  std::condition_variable loaded;
+
+  fluid_settings_t* settings = nullptr;
+  fluid_synth_t* synth = nullptr;
+  fluid_audio_driver_t* driver = nullptr;
+
+  std::mutex mutex;  // the streams, their queues, the frame count
+  std::condition_variable callbacksDone;
+  bool inCallbacks = false;
+  std::array<SynthStream*, kGroups> groups{};
+  std::int64_t frames = 0;  // rendered so far
+  int sampleRate = 44100;
+};
+
+namespace melody_fluidsynth {
+
+class SynthStream final : public MidiOutputStream {
+ public:
+  SynthStream(MelodySynthesizer::Impl& synthesizer, int group, std::uint16_t division,
+              BlockDone blockDone)
+      : synthesizer_(synthesizer), group_(group), timeline_(division),
+        blockDone_(std::move(blockDone)) {}
+
+  ~SynthStream() override {
+    Reset();
+    std::unique_lock lock(synthesizer_.mutex);
+    synthesizer_.groups[group_] = nullptr;
+    synthesizer_.callbacksDone.wait(lock, [this] { return !synthesizer_.inCallbacks; });
+  }
+
+  void Queue(MidiBlock& block) override {
+    std::lock_guard lock(synthesizer_.mutex);
+    queue_.push_back(&block);
+  }
+
+  void Restart() override {
+    std::lock_guard lock(synthesizer_.mutex);
+    if (running_) return;
+    running_ = true;
+    origin_ = synthesizer_.frames - FramesOf(timeline_.Now());
+  }
+
+  void Stop() override {
+    std::deque<MidiBlock*> handedBack;
+    {
+      std::lock_guard lock(synthesizer_.mutex);
+      running_ = false;
+      handedBack.swap(queue_);
+      nextEvent_ = 0;
+      dueFrame_.reset();
+    }
+    for (auto* block : handedBack) blockDone_(*block);
+  }
+
+  void Reset() override {
+    std::lock_guard lock(synthesizer_.mutex);
+    if (!synthesizer_.synth) return;
+    for (int channel = 0; channel < kChannelsPerGroup; ++channel) {
+      const int synthChannel = group_ * kChannelsPerGroup + channel;
+      fluid_synth_all_sounds_off(synthesizer_.synth, synthChannel);
+      fluid_synth_cc(synthesizer_.synth, synthChannel, kSustainPedal, 0);
+    }
+  }
+
+  // With the synthesizer's mutex held: hands over the events due before `endFrame`; a block
+  // played to its end goes into `finished` (at most two in one call).
+  template <typename Finished>
+  void Dispatch(std::int64_t endFrame, Finished finish) {
+    int finishedHere = 0;
+    while (running_ && !queue_.empty() && finishedHere < 2) {
+      MidiBlock& block = *queue_.front();
+      if (nextEvent_ >= block.count) {
+        queue_.pop_front();
+        nextEvent_ = 0;
+        ++finishedHere;
+        finish(this, &block);
+        continue;
+      }
+      const StreamEvent& event = block.events[nextEvent_];
+      if (!dueFrame_) dueFrame_ = origin_ + FramesOf(timeline_.Advance(event.delta));
+      if (*dueFrame_ >= endFrame) return;
+      if (TypeOf(event.event) == StreamEventType::kTempo)
+        timeline_.SetTempo(ParametersOf(event.event));
+      else
+        synthesizer_.Play(group_, event.event);
+      if (synthesizer_.options.onHandOff)
+        synthesizer_.options.onHandOff({event.event, group_, *dueFrame_, synthesizer_.frames});
+      dueFrame_.reset();
+      ++nextEvent_;
+    }
+  }
+
+  void HandBack(MidiBlock& block) { blockDone_(block); }
+
+ private:
+  std::int64_t FramesOf(std::uint64_t micros) const {
+    return static_cast<std::int64_t>(micros * synthesizer_.sampleRate / 1'000'000);
+  }
+
+  MelodySynthesizer::Impl& synthesizer_;
+  const int group_;
+  StreamTimeline timeline_;
+  BlockDone blockDone_;
+  std::deque<MidiBlock*> queue_;
+  std::size_t nextEvent_ = 0;
+  std::optional<std::int64_t> dueFrame_;  // of the next event, once its delta is counted
+  std::int64_t origin_ = 0;  // the frame where the stream's time 0 falls
+  bool running_ = false;
+};
+
+}  // namespace melody_fluidsynth
+
+namespace {
+
+int RenderCallback(void* data, int frames, int, float*[], int outputs, float* out[]) {
+  if (outputs < 2) return FLUID_FAILED;
+  static_cast<MelodySynthesizer::Impl*>(data)->Render(out[0], out[1], frames);
+  return FLUID_OK;
+}
+
+}  // namespace
+
+void MelodySynthesizer::Impl::Load() {
+  const bool ok = LoadSoundFont() && (!options.toSoundDevice || OpenAudioDriver());
+  {
+    std::lock_guard lock(loadedMutex);
+    state = ok ? State::kReady : State::kFailed;
+  }
+  loaded.notify_all();
+}
+
+bool MelodySynthesizer::Impl::LoadSoundFont() {
+  std::error_code error;
+  const auto soundFont = std::ranges::find_if(
+      options.soundFonts, [&](const std::string& path) { return std::filesystem::exists(path, error); });
+  if (soundFont == options.soundFonts.end()) return false;
+  const bool large = std::filesystem::file_size(*soundFont, error) > kLargeSoundFont;
+
+  settings = new_fluid_settings();
+  fluid_settings_setint(settings, "synth.midi-channels", kGroups * kChannelsPerGroup);
+  fluid_settings_setint(settings, "synth.dynamic-sample-loading", large ? 1 : 0);
+  double rate = 0;
+  fluid_settings_getnum(settings, "synth.sample-rate", &rate);
+  auto* made = new_fluid_synth(settings);
+  if (!made) return false;
+  if (fluid_synth_sfload(made, soundFont->c_str(), 1) == FLUID_FAILED) {
+    delete_fluid_synth(made);
+    return false;
+  }
+  for (int group = 0; group < kGroups; ++group) {
+    const int drums = group * kChannelsPerGroup + kDrumChannel;
+    fluid_synth_set_channel_type(made, drums, CHANNEL_TYPE_DRUM);
+    fluid_synth_program_change(made, drums, 0);
+  }
+  std::lock_guard lock(mutex);
+  synth = made;
+  sampleRate = static_cast<int>(rate);
+  return true;
+}
+
+bool MelodySynthesizer::Impl::OpenAudioDriver() {
+  for (const char* name : kAudioDrivers) {
+    fluid_settings_setstr(settings, "audio.driver", name);
+    driver = new_fluid_audio_driver2(settings, RenderCallback, this);
+    if (driver) return true;
+  }
+  return false;
+}
+
+MelodySynthesizer::Impl::~Impl() {
+  if (loader.joinable()) loader.join();
+  if (driver) delete_fluid_audio_driver(driver);
+  if (synth) delete_fluid_synth(synth);
+  if (settings) delete_fluid_settings(settings);
+}
+
+void MelodySynthesizer::Impl::Render(float* left, float* right, int count) {
+  for (int done = 0; done < count; done += kStepFrames) {
+    const int step = std::min(kStepFrames, count - done);
+    std::array<std::pair<SynthStream*, MidiBlock*>, kMaxFinishedPerRender> finished;
+    int finishedCount = 0;
+    {
+      std::lock_guard lock(mutex);
+      Dispatch(frames + step, finished, finishedCount);
+      frames += step;
+      inCallbacks = finishedCount > 0;
+    }
+    if (finishedCount > 0) {
+      for (int i = 0; i < finishedCount; ++i) finished[i].first->HandBack(*finished[i].second);
+      {
+        std::lock_guard lock(mutex);
+        inCallbacks = false;
+      }
+      callbacksDone.notify_all();
+    }
+    fluid_synth_write_float(synth, step, left, done, 1, right, done, 1);
+  }
+}
+
+void MelodySynthesizer::Impl::Dispatch(
+    std::int64_t endFrame,
+    std::array<std::pair<SynthStream*, MidiBlock*>, kMaxFinishedPerRender>& finished,
+    int& finishedCount) {
+  for (auto* stream : groups) {
+    if (!stream) continue;
+    stream->Dispatch(endFrame, [&](SynthStream* from, MidiBlock* block) {
+      if (finishedCount < kMaxFinishedPerRender) finished[finishedCount++] = {from, block};
+    });
+  }
+}
+
+// A short message on the stream's own group of channels.
+void MelodySynthesizer::Impl::Play(int group, std::uint32_t event) {
+  const std::uint8_t status = event & 0xFF;
+  const int data1 = event >> 8 & 0xFF;
+  const int data2 = event >> 16 & 0xFF;
+  if (status < 0x80 || status >= 0xF0) return;
+  const int channel = group * kChannelsPerGroup + (status & 0x0F);
+  switch (status & 0xF0) {
+    case 0x80: fluid_synth_noteoff(synth, channel, data1); break;
+    case 0x90: fluid_synth_noteon(synth, channel, data1, data2); break;
+    case 0xA0: fluid_synth_key_pressure(synth, channel, data1, data2); break;
+    case 0xB0: fluid_synth_cc(synth, channel, data1, data2); break;
+    case 0xC0: fluid_synth_program_change(synth, channel, data1); break;
+    case 0xD0: fluid_synth_channel_pressure(synth, channel, data1); break;
+    case 0xE0: fluid_synth_pitch_bend(synth, channel, data1 | data2 << 7); break;
+  }
+}
+
+std::vector<std::string> MelodySynthesizer::StandardSoundFonts() {
+  return {"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2",
+          "/usr/share/sounds/sf2/FluidR3_GM.sf2"};
+}
+
+MelodySynthesizer::MelodySynthesizer(Options options)
+    : impl_(std::make_unique<Impl>(std::move(options))) {}
+
+MelodySynthesizer::~MelodySynthesizer() = default;
+
+void MelodySynthesizer::StartLoading() {
+  auto expected = State::kNotStarted;
+  if (!impl_->state.compare_exchange_strong(expected, State::kLoading)) return;
+  impl_->loader = std::thread([impl = impl_.get()] { impl->Load(); });
+}
+
+MelodySynthesizer::State MelodySynthesizer::WaitUntilLoaded() {
+  StartLoading();
+  std::unique_lock lock(impl_->loadedMutex);
+  impl_->loaded.wait(lock, [this] { return impl_->state != State::kLoading; });
+  return impl_->state;
+}
+
+MelodySynthesizer::State MelodySynthesizer::state() const { return impl_->state; }
+
+std::unique_ptr<MidiOutputStream> MelodySynthesizer::OpenStream(
+    std::uint16_t division, MidiOutputStream::BlockDone blockDone) {
+  StartLoading();
+  if (impl_->state == State::kFailed) return nullptr;
+  std::lock_guard lock(impl_->mutex);
+  const auto free = std::ranges::find(impl_->groups, nullptr);
+  if (free == impl_->groups.end()) return nullptr;
+  const int group = static_cast<int>(free - impl_->groups.begin());
+  auto stream = std::make_unique<SynthStream>(*impl_, group, division, std::move(blockDone));
+  *free = stream.get();
+  return stream;
+}
+
+void MelodySynthesizer::Render(std::span<float> left, std::span<float> right) {
+  const auto count = static_cast<int>(std::min(left.size(), right.size()));
+  if (impl_->state != State::kReady || impl_->options.toSoundDevice) {
+    std::fill(left.begin(), left.end(), 0.0f);
+    std::fill(right.begin(), right.end(), 0.0f);
+    return;
+  }
+  impl_->Render(left.data(), right.data(), count);
+}
+
+int MelodySynthesizer::SoundingVoices() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->synth ? fluid_synth_get_active_voice_count(impl_->synth) : 0;
+}
+
+int MelodySynthesizer::SampleRate() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->sampleRate;
+}
+
+namespace {
+
+MelodySynthesizer& ProgramSynthesizer() {
+  static MelodySynthesizer synthesizer{[] {
+    // Failures are silent: the program shows no message for a missing sound device.
+    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+      fluid_set_log_function(level, nullptr, nullptr);
+    return MelodySynthesizer::Options{};
+  }()};
+  return synthesizer;
+}
+
+}  // namespace
+
+void StartMelodySynthesizer() { ProgramSynthesizer().StartLoading(); }
+
+std::unique_ptr<MidiOutputStream> OpenSynthesizerStream(std::uint16_t division,
+                                                        MidiOutputStream::BlockDone blockDone) {
+  return ProgramSynthesizer().OpenStream(division, std::move(blockDone));
+}
