@@ -3,8 +3,11 @@
 // One FluidSynth synthesizer with four groups of 16 MIDI channels; each open stream owns one
 // group. The streams' events are played inside the rendering: before each step of 64 frames,
 // every event whose time falls before the end of the step is handed to the synthesizer, so an
-// event sounds less than 64 frames (1.5 ms at 44.1 kHz) before its time. Played blocks go back to
-// their player from the rendering thread, outside every lock of the synthesizer.
+// event sounds less than 64 frames (1.5 ms at 44.1 kHz) before its time. Only the rendering
+// thread calls FluidSynth, outside the lock that guards the streams: a stream's caller never
+// waits for FluidSynth (which may be loading samples), and a reset silences the stream's
+// channels at the next step. Played blocks go back to their player from the rendering thread,
+// outside every lock of the synthesizer.
 #include <fluidsynth.h>
 
 #include <algorithm>
@@ -15,6 +18,8 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "notice/melody_synthesizer.h"
 #include "notice/stream_timeline.h"
@@ -29,6 +34,11 @@ constexpr int kMaxFinishedPerRender = 2 * kGroups;  // a stream holds two blocks
 // SoundFonts above this size load only the samples of the instruments that are chosen.
 constexpr std::uintmax_t kLargeSoundFont = 32u << 20;
 constexpr const char* kAudioDrivers[] = {"pulseaudio", "alsa"};
+// The sound device takes 256 frames at a time (5.8 ms at 44.1 kHz) and holds at most four:
+// a note is handed over at most one period after it is asked for, and a stop is heard within
+// the few periods that are already buffered.
+constexpr int kPeriodFrames = 256;
+constexpr int kPeriods = 4;
 constexpr int kSustainPedal = 64;
 
 }  // namespace
@@ -39,17 +49,19 @@ class SynthStream;
 using melody_fluidsynth::SynthStream;
 
 struct MelodySynthesizer::Impl {
-  explicit Impl(Options options) : options(std::move(options)) {}
+  explicit Impl(Options options) : options(std::move(options)) {
+    due.reserve(kMaxFinishedPerRender * MidiBlock::kCapacity);
+  }
   ~Impl();
 
   void Load();
   bool LoadSoundFont();
   bool OpenAudioDriver();
   void Render(float* left, float* right, int frames);
-  // Hands over the due events of every stream up to `endFrame`; with mutex held.
-  void Dispatch(std::int64_t endFrame, std::array<std::pair<SynthStream*, MidiBlock*>,
-                                                  kMaxFinishedPerRender>& finished,
-                int& finishedCount);
+  // With mutex held: takes the due events of every stream up to `endFrame` into `due`, and
+  // the blocks played to their end into `finished`.
+  void TakeDue(std::int64_t endFrame);
+  void Silence(int group);
   void Play(int group, std::uint32_t event);
 
   Options options;
@@ -66,8 +78,19 @@ struct MelodySynthesizer::Impl {
   std::condition_variable callbacksDone;
   bool inCallbacks = false;
   std::array<SynthStream*, kGroups> groups{};
+  std::array<bool, kGroups> silenceGroup{};  // reset asked for, to be done at the next step
   std::int64_t frames = 0;  // rendered so far
   int sampleRate = 44100;
+
+  // Filled under mutex, used by the rendering thread alone.
+  struct DueEvent {
+    int group;
+    SynthesizerHandOff handOff;
+  };
+  std::vector<DueEvent> due;
+  std::array<bool, kGroups> silencing{};
+  std::array<std::pair<SynthStream*, MidiBlock*>, kMaxFinishedPerRender> finished{};
+  int finishedCount = 0;
 };
 
 namespace melody_fluidsynth {
@@ -112,18 +135,13 @@ class SynthStream final : public MidiOutputStream {
 
   void Reset() override {
     std::lock_guard lock(synthesizer_.mutex);
-    if (!synthesizer_.synth) return;
-    for (int channel = 0; channel < kChannelsPerGroup; ++channel) {
-      const int synthChannel = group_ * kChannelsPerGroup + channel;
-      fluid_synth_all_sounds_off(synthesizer_.synth, synthChannel);
-      fluid_synth_cc(synthesizer_.synth, synthChannel, kSustainPedal, 0);
-    }
+    synthesizer_.silenceGroup[group_] = true;
   }
 
-  // With the synthesizer's mutex held: hands over the events due before `endFrame`; a block
-  // played to its end goes into `finished` (at most two in one call).
+  // With the synthesizer's mutex held: takes the events due before `endFrame`; a block played
+  // to its end goes to `finish` (at most two in one call).
   template <typename Finished>
-  void Dispatch(std::int64_t endFrame, Finished finish) {
+  void TakeDue(std::int64_t endFrame, Finished finish) {
     int finishedHere = 0;
     while (running_ && !queue_.empty() && finishedHere < 2) {
       MidiBlock& block = *queue_.front();
@@ -139,10 +157,7 @@ class SynthStream final : public MidiOutputStream {
       if (*dueFrame_ >= endFrame) return;
       if (TypeOf(event.event) == StreamEventType::kTempo)
         timeline_.SetTempo(ParametersOf(event.event));
-      else
-        synthesizer_.Play(group_, event.event);
-      if (synthesizer_.options.onHandOff)
-        synthesizer_.options.onHandOff({event.event, group_, *dueFrame_, synthesizer_.frames});
+      synthesizer_.due.push_back({group_, {event.event, group_, *dueFrame_, synthesizer_.frames}});
       dueFrame_.reset();
       ++nextEvent_;
     }
@@ -217,6 +232,8 @@ bool MelodySynthesizer::Impl::LoadSoundFont() {
 }
 
 bool MelodySynthesizer::Impl::OpenAudioDriver() {
+  fluid_settings_setint(settings, "audio.period-size", kPeriodFrames);
+  fluid_settings_setint(settings, "audio.periods", kPeriods);
   for (const char* name : kAudioDrivers) {
     fluid_settings_setstr(settings, "audio.driver", name);
     driver = new_fluid_audio_driver2(settings, RenderCallback, this);
@@ -235,13 +252,17 @@ MelodySynthesizer::Impl::~Impl() {
 void MelodySynthesizer::Impl::Render(float* left, float* right, int count) {
   for (int done = 0; done < count; done += kStepFrames) {
     const int step = std::min(kStepFrames, count - done);
-    std::array<std::pair<SynthStream*, MidiBlock*>, kMaxFinishedPerRender> finished;
-    int finishedCount = 0;
     {
       std::lock_guard lock(mutex);
-      Dispatch(frames + step, finished, finishedCount);
+      TakeDue(frames + step);
       frames += step;
       inCallbacks = finishedCount > 0;
+    }
+    for (int group = 0; group < kGroups; ++group)
+      if (silencing[group]) Silence(group);
+    for (const auto& [group, handOff] : due) {
+      if (TypeOf(handOff.event) == StreamEventType::kShortMessage) Play(group, handOff.event);
+      if (options.onHandOff) options.onHandOff(handOff);
     }
     if (finishedCount > 0) {
       for (int i = 0; i < finishedCount; ++i) finished[i].first->HandBack(*finished[i].second);
@@ -255,15 +276,23 @@ void MelodySynthesizer::Impl::Render(float* left, float* right, int count) {
   }
 }
 
-void MelodySynthesizer::Impl::Dispatch(
-    std::int64_t endFrame,
-    std::array<std::pair<SynthStream*, MidiBlock*>, kMaxFinishedPerRender>& finished,
-    int& finishedCount) {
+void MelodySynthesizer::Impl::TakeDue(std::int64_t endFrame) {
+  silencing = std::exchange(silenceGroup, {});
+  due.clear();
+  finishedCount = 0;
   for (auto* stream : groups) {
     if (!stream) continue;
-    stream->Dispatch(endFrame, [&](SynthStream* from, MidiBlock* block) {
+    stream->TakeDue(endFrame, [&](SynthStream* from, MidiBlock* block) {
       if (finishedCount < kMaxFinishedPerRender) finished[finishedCount++] = {from, block};
     });
+  }
+}
+
+// Every note of the group stops at once; a held sustain pedal is let go.
+void MelodySynthesizer::Impl::Silence(int group) {
+  for (int channel = group * kChannelsPerGroup; channel < (group + 1) * kChannelsPerGroup; ++channel) {
+    fluid_synth_all_sounds_off(synth, channel);
+    fluid_synth_cc(synth, channel, kSustainPedal, 0);
   }
 }
 

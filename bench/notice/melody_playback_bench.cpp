@@ -53,11 +53,11 @@ double CpuSeconds(pid_t pid) {
 }
 
 struct Stats {
-  double median = 0, max = 0;
+  double median = 0, p99 = 0, max = 0;
 };
 Stats Of(std::vector<double> values) {
   std::sort(values.begin(), values.end());
-  return {values[values.size() / 2], values.back()};
+  return {values[values.size() / 2], values[values.size() * 99 / 100], values.back()};
 }
 
 }  // namespace
@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
   const long rssReady = ResidentKilobytes();
 
   std::vector<double> laterCalls, firstEvent;
-  for (int i = 0; i < 50; ++i) {
+  for (int i = 0; i < 200; ++i) {
     {
       std::lock_guard lock(mutex);
       handOffs.clear();
@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
         break;
       }
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
 
   // Play on, next to the command-line player on the same file and SoundFont.
@@ -158,7 +158,6 @@ int main(int argc, char** argv) {
       wallOffset.push_back(Milliseconds(handedAt[i] - start) - handOffs[i].dueFrame * 1000.0 / rate);
     }
   }
-  const auto [wallMin, wallMax] = std::minmax_element(wallOffset.begin(), wallOffset.end());
   const double wallBase = Of(wallOffset).median;
   double wallSpread = 0;
   for (double offset : wallOffset) wallSpread = std::max(wallSpread, std::abs(offset - wallBase));
@@ -166,12 +165,14 @@ int main(int argc, char** argv) {
   std::printf("PlayMelody, first call (synthesizer not loaded): %.3f ms\n", firstCall);
   std::printf("PlayMelody, later calls: median %.3f ms, max %.3f ms (%zu calls)\n",
               Of(laterCalls).median, Of(laterCalls).max, laterCalls.size());
-  std::printf("PlayMelody to the first event handed to the synthesizer: median %.3f ms, max %.3f ms\n",
-              Of(firstEvent).median, Of(firstEvent).max);
+  std::printf("PlayMelody to the first event handed to the synthesizer: median %.3f ms, "
+              "p99 %.3f ms, max %.3f ms\n", Of(firstEvent).median, Of(firstEvent).p99, Of(firstEvent).max);
   std::printf("events handed, %zu: distance from their time on the synthesizer's clock: max %.3f ms\n",
               synthLate.size(), Of(synthLate).max);
-  std::printf("  on the wall clock, against the median offset %.3f ms: at most %.3f ms off "
-              "(min %.3f, max %.3f)\n", wallBase, wallSpread, *wallMin, *wallMax);
+  std::vector<double> wallJitter;
+  for (double offset : wallOffset) wallJitter.push_back(std::abs(offset - wallBase));
+  std::printf("  handed on the wall clock, against their usual offset: median %.3f ms, p99 %.3f ms, "
+              "max %.3f ms off\n", Of(wallJitter).median, Of(wallJitter).p99, wallSpread);
   std::printf("CPU per second of music: ours %.4f s", ourCpu);
   if (sideBySide) std::printf(", fluidsynth command line %.4f s, ratio %.2f", otherCpu, ourCpu / otherCpu);
   std::printf("\nresident memory: without synthesizer %ld kB, ready %ld kB (+%ld), playing %ld kB (+%ld)",

@@ -22,6 +22,7 @@
 namespace {
 
 constexpr int kFramesPerStep = 64;
+const char* const kTimGm6mb = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 struct Note {
   int channel;
@@ -64,7 +65,7 @@ TEST(MelodySynthesizerTest, FluidSynthsOwnPlayerReadsTheSameNotesAtTheSameTimes)
   fluid_settings_setint(settings, "synth.lock-memory", 0);
   Context context;
   context.synth = new_fluid_synth(settings);
-  ASSERT_NE(fluid_synth_sfload(context.synth, MelodySynthesizer::StandardSoundFonts()[1].c_str(), 1),
+  ASSERT_NE(fluid_synth_sfload(context.synth, kTimGm6mb, 1),
             FLUID_FAILED);
   fluid_player_t* player = new_fluid_player(context.synth);
   fluid_player_set_playback_callback(
@@ -105,8 +106,11 @@ TEST(MelodySynthesizerTest, FluidSynthsOwnPlayerReadsTheSameNotesAtTheSameTimes)
 
 class SynthesizerTest : public ::testing::Test {
  protected:
+  // The small General MIDI SoundFont that Debian installs as a default, whatever else is there:
+  // the loudness measures below are tuned to its instruments.
   MelodySynthesizer::Options Options() {
     MelodySynthesizer::Options options;
+    options.soundFonts = {kTimGm6mb};
     options.toSoundDevice = false;
     options.onHandOff = [this](const SynthesizerHandOff& handOff) {
       std::lock_guard lock(mutex);
