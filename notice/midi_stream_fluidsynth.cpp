@@ -9,6 +9,8 @@
 // channels at the next step. Played blocks go back to their player from the rendering thread,
 // outside every lock of the synthesizer.
 #include <fluidsynth.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -40,6 +42,7 @@ constexpr const char* kAudioDrivers[] = {"pulseaudio", "alsa"};
 constexpr int kPeriodFrames = 256;
 constexpr int kPeriods = 4;
 constexpr int kSustainPedal = 64;
+constexpr int kLoaderNice = 10;
 
 }  // namespace
 
@@ -194,6 +197,8 @@ int RenderCallback(void* data, int frames, int, float*[], int outputs, float* ou
 }  // namespace
 
 void MelodySynthesizer::Impl::Load() {
+  // Loading is background work: the thread that asked for it (the user interface) goes first.
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLoaderNice);
   const bool ok = LoadSoundFont() && (!options.toSoundDevice || OpenAudioDriver());
   {
     std::lock_guard lock(loadedMutex);

@@ -60,6 +60,26 @@ Stats Of(std::vector<double> values) {
   return {values[values.size() / 2], values[values.size() * 99 / 100], values.back()};
 }
 
+// PlayMelody on a synthesizer that has not started loading, as when the alarm comes before the
+// warm-up: `times` fresh synthesizers, each loaded to the end before the next.
+std::vector<double> FirstCalls(const std::string& soundFont, int times) {
+  std::vector<double> calls;
+  for (int i = 0; i < times; ++i) {
+    MelodySynthesizer::Options options;
+    options.soundFonts = {soundFont};
+    MelodySynthesizer synthesizer(options);
+    MelodyPlayer player{[&](std::uint16_t division, MidiOutputStream::BlockDone done) {
+      return synthesizer.OpenStream(division, std::move(done));
+    }};
+    const auto start = Clock::now();
+    player.PlayMelody(AlarmMelody, true);
+    calls.push_back(Milliseconds(Clock::now() - start));
+    player.StopMelody();
+    synthesizer.WaitUntilLoaded();
+  }
+  return calls;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,10 +107,10 @@ int main(int argc, char** argv) {
     return synthesizer.OpenStream(division, std::move(done));
   }};
 
-  // The first call starts the synthesizer loading, as when the alarm comes before the warm-up.
-  auto start = Clock::now();
+  // The process's first call starts the synthesizer loading.
+  auto firstStart = Clock::now();
   player.PlayMelody(AlarmMelody, true);
-  const double firstCall = Milliseconds(Clock::now() - start);
+  const double firstCall = Milliseconds(Clock::now() - firstStart);
   player.StopMelody();
   const auto loading = Clock::now();
   if (synthesizer.WaitUntilLoaded() != MelodySynthesizer::State::kReady) {
@@ -108,7 +128,7 @@ int main(int argc, char** argv) {
       handOffs.clear();
       handedAt.clear();
     }
-    start = Clock::now();
+    const auto start = Clock::now();
     player.PlayMelody(AlarmMelody, true);
     laterCalls.push_back(Milliseconds(Clock::now() - start));
     for (;;) {
@@ -133,7 +153,7 @@ int main(int argc, char** argv) {
   pid_t other = 0;
   const bool sideBySide =
       posix_spawnp(&other, "fluidsynth", nullptr, nullptr, const_cast<char**>(command), environ) == 0;
-  start = Clock::now();
+  const auto start = Clock::now();
   player.PlayMelody(AlarmMelody, true);
   std::this_thread::sleep_for(std::chrono::seconds(3));  // both SoundFonts loaded
   const double ourCpuStart = CpuSeconds(getpid());
@@ -149,6 +169,8 @@ int main(int argc, char** argv) {
   }
   player.StopMelody();
 
+  const auto firstCalls = Of(FirstCalls(soundFont, 10));
+
   std::vector<double> synthLate, wallOffset;
   {
     std::lock_guard lock(mutex);
@@ -162,7 +184,9 @@ int main(int argc, char** argv) {
   double wallSpread = 0;
   for (double offset : wallOffset) wallSpread = std::max(wallSpread, std::abs(offset - wallBase));
 
-  std::printf("PlayMelody, first call (synthesizer not loaded): %.3f ms\n", firstCall);
+  std::printf("PlayMelody, the process's first call (synthesizer not loaded): %.3f ms\n", firstCall);
+  std::printf("PlayMelody, first call on 10 more fresh synthesizers: median %.3f ms, max %.3f ms\n",
+              firstCalls.median, firstCalls.max);
   std::printf("PlayMelody, later calls: median %.3f ms, max %.3f ms (%zu calls)\n",
               Of(laterCalls).median, Of(laterCalls).max, laterCalls.size());
   std::printf("PlayMelody to the first event handed to the synthesizer: median %.3f ms, "
