@@ -33,8 +33,6 @@ constexpr int kChannelsPerGroup = 16;
 constexpr int kDrumChannel = 9;
 constexpr int kStepFrames = 64;
 constexpr int kMaxFinishedPerRender = 2 * kGroups;  // a stream holds two blocks
-// SoundFonts above this size load only the samples of the instruments that are chosen.
-constexpr std::uintmax_t kLargeSoundFont = 32u << 20;
 constexpr const char* kAudioDrivers[] = {"pulseaudio", "alsa"};
 // The sound device takes 256 frames at a time (5.8 ms at 44.1 kHz) and holds at most four:
 // a note is handed over at most one period after it is asked for, and a stop is heard within
@@ -65,6 +63,7 @@ struct MelodySynthesizer::Impl {
   // the blocks played to their end into `finished`.
   void TakeDue(std::int64_t endFrame);
   void Silence(int group);
+  void Release(int group);
   void Play(int group, std::uint32_t event);
 
   Options options;
@@ -82,6 +81,7 @@ struct MelodySynthesizer::Impl {
   bool inCallbacks = false;
   std::array<SynthStream*, kGroups> groups{};
   std::array<bool, kGroups> silenceGroup{};  // reset asked for, to be done at the next step
+  std::array<bool, kGroups> releaseGroup{};  // closed: its channels are free at the next step
   std::int64_t frames = 0;  // rendered so far
   int sampleRate = 44100;
 
@@ -92,6 +92,9 @@ struct MelodySynthesizer::Impl {
   };
   std::vector<DueEvent> due;
   std::array<bool, kGroups> silencing{};
+  std::array<bool, kGroups> releasing{};
+  // A channel plays the General MIDI default (program 0) until it is given an instrument.
+  std::array<bool, kGroups * kChannelsPerGroup> hasInstrument{};
   std::array<std::pair<SynthStream*, MidiBlock*>, kMaxFinishedPerRender> finished{};
   int finishedCount = 0;
 };
@@ -109,6 +112,7 @@ class SynthStream final : public MidiOutputStream {
     Reset();
     std::unique_lock lock(synthesizer_.mutex);
     synthesizer_.groups[group_] = nullptr;
+    synthesizer_.releaseGroup[group_] = true;
     synthesizer_.callbacksDone.wait(lock, [this] { return !synthesizer_.inCallbacks; });
   }
 
@@ -212,11 +216,12 @@ bool MelodySynthesizer::Impl::LoadSoundFont() {
   const auto soundFont = std::ranges::find_if(
       options.soundFonts, [&](const std::string& path) { return std::filesystem::exists(path, error); });
   if (soundFont == options.soundFonts.end()) return false;
-  const bool large = std::filesystem::file_size(*soundFont, error) > kLargeSoundFont;
 
+  // Only the samples of the instruments that are chosen are loaded (a big SoundFont holds a
+  // hundred megabytes); no channel has an instrument until a stream plays on it.
   settings = new_fluid_settings();
   fluid_settings_setint(settings, "synth.midi-channels", kGroups * kChannelsPerGroup);
-  fluid_settings_setint(settings, "synth.dynamic-sample-loading", large ? 1 : 0);
+  fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
   double rate = 0;
   fluid_settings_getnum(settings, "synth.sample-rate", &rate);
   auto* made = new_fluid_synth(settings);
@@ -225,11 +230,10 @@ bool MelodySynthesizer::Impl::LoadSoundFont() {
     delete_fluid_synth(made);
     return false;
   }
-  for (int group = 0; group < kGroups; ++group) {
-    const int drums = group * kChannelsPerGroup + kDrumChannel;
-    fluid_synth_set_channel_type(made, drums, CHANNEL_TYPE_DRUM);
-    fluid_synth_program_change(made, drums, 0);
-  }
+  for (int group = 0; group < kGroups; ++group)
+    fluid_synth_set_channel_type(made, group * kChannelsPerGroup + kDrumChannel, CHANNEL_TYPE_DRUM);
+  for (int channel = 0; channel < kGroups * kChannelsPerGroup; ++channel)
+    fluid_synth_unset_program(made, channel);
   std::lock_guard lock(mutex);
   synth = made;
   sampleRate = static_cast<int>(rate);
@@ -263,8 +267,10 @@ void MelodySynthesizer::Impl::Render(float* left, float* right, int count) {
       frames += step;
       inCallbacks = finishedCount > 0;
     }
-    for (int group = 0; group < kGroups; ++group)
+    for (int group = 0; group < kGroups; ++group) {
       if (silencing[group]) Silence(group);
+      if (releasing[group]) Release(group);
+    }
     for (const auto& [group, handOff] : due) {
       if (TypeOf(handOff.event) == StreamEventType::kShortMessage) Play(group, handOff.event);
       if (options.onHandOff) options.onHandOff(handOff);
@@ -283,6 +289,7 @@ void MelodySynthesizer::Impl::Render(float* left, float* right, int count) {
 
 void MelodySynthesizer::Impl::TakeDue(std::int64_t endFrame) {
   silencing = std::exchange(silenceGroup, {});
+  releasing = std::exchange(releaseGroup, {});
   due.clear();
   finishedCount = 0;
   for (auto* stream : groups) {
@@ -301,6 +308,13 @@ void MelodySynthesizer::Impl::Silence(int group) {
   }
 }
 
+// The group's next stream starts on channels without an instrument of its own. The old
+// instruments stay loaded until it chooses others, so that a restarted melody reads no samples.
+void MelodySynthesizer::Impl::Release(int group) {
+  for (int channel = group * kChannelsPerGroup; channel < (group + 1) * kChannelsPerGroup; ++channel)
+    hasInstrument[channel] = false;
+}
+
 // A short message on the stream's own group of channels.
 void MelodySynthesizer::Impl::Play(int group, std::uint32_t event) {
   const std::uint8_t status = event & 0xFF;
@@ -310,10 +324,19 @@ void MelodySynthesizer::Impl::Play(int group, std::uint32_t event) {
   const int channel = group * kChannelsPerGroup + (status & 0x0F);
   switch (status & 0xF0) {
     case 0x80: fluid_synth_noteoff(synth, channel, data1); break;
-    case 0x90: fluid_synth_noteon(synth, channel, data1, data2); break;
+    case 0x90:
+      if (!hasInstrument[channel]) {
+        fluid_synth_program_change(synth, channel, 0);
+        hasInstrument[channel] = true;
+      }
+      fluid_synth_noteon(synth, channel, data1, data2);
+      break;
     case 0xA0: fluid_synth_key_pressure(synth, channel, data1, data2); break;
     case 0xB0: fluid_synth_cc(synth, channel, data1, data2); break;
-    case 0xC0: fluid_synth_program_change(synth, channel, data1); break;
+    case 0xC0:
+      hasInstrument[channel] = true;
+      fluid_synth_program_change(synth, channel, data1);
+      break;
     case 0xD0: fluid_synth_channel_pressure(synth, channel, data1); break;
     case 0xE0: fluid_synth_pitch_bend(synth, channel, data1 | data2 << 7); break;
   }

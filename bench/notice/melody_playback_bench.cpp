@@ -1,7 +1,7 @@
 // The alarm melody on the synthesizer, playing to the sound server, measured as a whole process:
 // time in PlayMelody (first call, while the SoundFont loads, and later calls), time from
 // PlayMelody to the first event handed to the synthesizer, how close each event is handed to
-// its time, resident memory, and CPU per second of music side by side with the fluidsynth
+// its time on the synthesizer's clock, resident memory, and CPU per second of music side by side with the fluidsynth
 // command-line player on the same file and SoundFont.
 //
 // usage: melody_playback_bench SOUNDFONT MELODY.mid SECONDS  (needs a sound server)
@@ -153,7 +153,6 @@ int main(int argc, char** argv) {
   pid_t other = 0;
   const bool sideBySide =
       posix_spawnp(&other, "fluidsynth", nullptr, nullptr, const_cast<char**>(command), environ) == 0;
-  const auto start = Clock::now();
   player.PlayMelody(AlarmMelody, true);
   std::this_thread::sleep_for(std::chrono::seconds(3));  // both SoundFonts loaded
   const double ourCpuStart = CpuSeconds(getpid());
@@ -171,32 +170,27 @@ int main(int argc, char** argv) {
 
   const auto firstCalls = Of(FirstCalls(soundFont, 10));
 
-  std::vector<double> synthLate, wallOffset;
+  std::vector<double> synthLate;
   {
     std::lock_guard lock(mutex);
     const double rate = synthesizer.SampleRate();
     for (std::size_t i = 0; i < handOffs.size(); ++i) {
       synthLate.push_back(std::abs(handOffs[i].handedFrame - handOffs[i].dueFrame) * 1000.0 / rate);
-      wallOffset.push_back(Milliseconds(handedAt[i] - start) - handOffs[i].dueFrame * 1000.0 / rate);
     }
   }
-  const double wallBase = Of(wallOffset).median;
-  double wallSpread = 0;
-  for (double offset : wallOffset) wallSpread = std::max(wallSpread, std::abs(offset - wallBase));
 
   std::printf("PlayMelody, the process's first call (synthesizer not loaded): %.3f ms\n", firstCall);
   std::printf("PlayMelody, first call on 10 more fresh synthesizers: median %.3f ms, max %.3f ms\n",
               firstCalls.median, firstCalls.max);
   std::printf("PlayMelody, later calls: median %.3f ms, max %.3f ms (%zu calls)\n",
               Of(laterCalls).median, Of(laterCalls).max, laterCalls.size());
-  std::printf("PlayMelody to the first event handed to the synthesizer: median %.3f ms, "
-              "p99 %.3f ms, max %.3f ms\n", Of(firstEvent).median, Of(firstEvent).p99, Of(firstEvent).max);
+  // The first play after loading waits for the sound server to start taking the stream's audio.
+  const auto restarts = Of(std::vector(firstEvent.begin() + 1, firstEvent.end()));
+  std::printf("PlayMelody to the first event handed to the synthesizer: first play %.3f ms; "
+              "then median %.3f ms, p99 %.3f ms, max %.3f ms\n", firstEvent.front(), restarts.median,
+              restarts.p99, restarts.max);
   std::printf("events handed, %zu: distance from their time on the synthesizer's clock: max %.3f ms\n",
               synthLate.size(), Of(synthLate).max);
-  std::vector<double> wallJitter;
-  for (double offset : wallOffset) wallJitter.push_back(std::abs(offset - wallBase));
-  std::printf("  handed on the wall clock, against their usual offset: median %.3f ms, p99 %.3f ms, "
-              "max %.3f ms off\n", Of(wallJitter).median, Of(wallJitter).p99, wallSpread);
   std::printf("CPU per second of music: ours %.4f s", ourCpu);
   if (sideBySide) std::printf(", fluidsynth command line %.4f s, ratio %.2f", otherCpu, ourCpu / otherCpu);
   std::printf("\nresident memory: without synthesizer %ld kB, ready %ld kB (+%ld), playing %ld kB (+%ld)",
