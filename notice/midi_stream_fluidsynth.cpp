@@ -1,0 +1,422 @@
+// Platform code: the melody synthesizer and its MIDI streams on FluidSynth.
+//
+// One FluidSynth synthesizer with four groups of 16 MIDI channels; each open stream owns one
+// group. The streams' events are played inside the rendering: before each step of 64 frames,
+// every event whose time falls before the end of the step is handed to the synthesizer, so an
+// event sounds less than 64 frames (1.5 ms at 44.1 kHz) before its time. Only the rendering
+// thread calls FluidSynth, outside the lock that guards the streams: a stream's caller never
+// waits for FluidSynth (which may be loading samples), and a reset silences the stream's
+// channels at the next step. Played blocks go back to their player from the rendering thread,
+// outside every lock of the synthesizer.
+#include <fluidsynth.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "notice/melody_synthesizer.h"
+#include "notice/stream_timeline.h"
+
+namespace {
+
+constexpr int kGroups = 4;
+constexpr int kChannelsPerGroup = 16;
+constexpr int kDrumChannel = 9;
+constexpr int kStepFrames = 64;
+constexpr int kMaxFinishedPerRender = 2 * kGroups;  // a stream holds two blocks
+constexpr const char* kAudioDrivers[] = {"pulseaudio", "alsa"};
+// The sound device takes 256 frames at a time (5.8 ms at 44.1 kHz) and holds at most four:
+// a note is handed over at most one period after it is asked for, and a stop is heard within
+// the few periods that are already buffered.
+constexpr int kPeriodFrames = 256;
+constexpr int kPeriods = 4;
+constexpr int kSustainPedal = 64;
+constexpr int kLoaderNice = 10;
+
+}  // namespace
+
+namespace melody_fluidsynth {
+class SynthStream;
+}
+using melody_fluidsynth::SynthStream;
+
+struct MelodySynthesizer::Impl {
+  explicit Impl(Options options) : options(std::move(options)) {
+    due.reserve(kMaxFinishedPerRender * MidiBlock::kCapacity);
+  }
+  ~Impl();
+
+  void Load();
+  bool LoadSoundFont();
+  bool OpenAudioDriver();
+  void Render(float* left, float* right, int frames);
+  // With mutex held: takes the due events of every stream up to `endFrame` into `due`, and
+  // the blocks played to their end into `finished`.
+  void TakeDue(std::int64_t endFrame);
+  void Silence(int group);
+  void Release(int group);
+  void Play(int group, std::uint32_t event);
+
+  Options options;
+  std::atomic<State> state{State::kNotStarted};
+  std::thread loader;
+  std::mutex loadedMutex;
+  std::condition_variable loaded;
+
+  fluid_settings_t* settings = nullptr;
+  fluid_synth_t* synth = nullptr;
+  fluid_audio_driver_t* driver = nullptr;
+
+  std::mutex mutex;  // the streams, their queues, the frame count
+  std::condition_variable callbacksDone;
+  bool inCallbacks = false;
+  std::array<SynthStream*, kGroups> groups{};
+  std::array<bool, kGroups> silenceGroup{};  // reset asked for, to be done at the next step
+  std::array<bool, kGroups> releaseGroup{};  // closed: its channels are free at the next step
+  std::int64_t frames = 0;  // rendered so far
+  int sampleRate = 44100;
+
+  // Filled under mutex, used by the rendering thread alone.
+  struct DueEvent {
+    int group;
+    SynthesizerHandOff handOff;
+  };
+  std::vector<DueEvent> due;
+  std::array<bool, kGroups> silencing{};
+  std::array<bool, kGroups> releasing{};
+  // A channel plays the General MIDI default (program 0) until it is given an instrument.
+  std::array<bool, kGroups * kChannelsPerGroup> hasInstrument{};
+  std::array<std::pair<SynthStream*, MidiBlock*>, kMaxFinishedPerRender> finished{};
+  int finishedCount = 0;
+};
+
+namespace melody_fluidsynth {
+
+class SynthStream final : public MidiOutputStream {
+ public:
+  SynthStream(MelodySynthesizer::Impl& synthesizer, int group, std::uint16_t division,
+              BlockDone blockDone)
+      : synthesizer_(synthesizer), group_(group), timeline_(division),
+        blockDone_(std::move(blockDone)) {}
+
+  ~SynthStream() override {
+    Reset();
+    std::unique_lock lock(synthesizer_.mutex);
+    synthesizer_.groups[group_] = nullptr;
+    synthesizer_.releaseGroup[group_] = true;
+    synthesizer_.callbacksDone.wait(lock, [this] { return !synthesizer_.inCallbacks; });
+  }
+
+  void Queue(MidiBlock& block) override {
+    std::lock_guard lock(synthesizer_.mutex);
+    queue_.push_back(&block);
+  }
+
+  void Restart() override {
+    std::lock_guard lock(synthesizer_.mutex);
+    if (running_) return;
+    running_ = true;
+    origin_ = synthesizer_.frames - FramesOf(timeline_.Now());
+  }
+
+  void Stop() override {
+    std::deque<MidiBlock*> handedBack;
+    {
+      std::lock_guard lock(synthesizer_.mutex);
+      running_ = false;
+      handedBack.swap(queue_);
+      nextEvent_ = 0;
+      dueFrame_.reset();
+    }
+    for (auto* block : handedBack) blockDone_(*block);
+  }
+
+  void Reset() override {
+    std::lock_guard lock(synthesizer_.mutex);
+    synthesizer_.silenceGroup[group_] = true;
+  }
+
+  // With the synthesizer's mutex held: takes the events due before `endFrame`; a block played
+  // to its end goes to `finish` (at most two in one call).
+  template <typename Finished>
+  void TakeDue(std::int64_t endFrame, Finished finish) {
+    int finishedHere = 0;
+    while (running_ && !queue_.empty() && finishedHere < 2) {
+      MidiBlock& block = *queue_.front();
+      if (nextEvent_ >= block.count) {
+        queue_.pop_front();
+        nextEvent_ = 0;
+        ++finishedHere;
+        finish(this, &block);
+        continue;
+      }
+      const StreamEvent& event = block.events[nextEvent_];
+      if (!dueFrame_) dueFrame_ = origin_ + FramesOf(timeline_.Advance(event.delta));
+      if (*dueFrame_ >= endFrame) return;
+      if (TypeOf(event.event) == StreamEventType::kTempo)
+        timeline_.SetTempo(ParametersOf(event.event));
+      synthesizer_.due.push_back({group_, {event.event, group_, *dueFrame_, synthesizer_.frames}});
+      dueFrame_.reset();
+      ++nextEvent_;
+    }
+  }
+
+  void HandBack(MidiBlock& block) { blockDone_(block); }
+
+ private:
+  std::int64_t FramesOf(std::uint64_t micros) const {
+    return static_cast<std::int64_t>(micros * synthesizer_.sampleRate / 1'000'000);
+  }
+
+  MelodySynthesizer::Impl& synthesizer_;
+  const int group_;
+  StreamTimeline timeline_;
+  BlockDone blockDone_;
+  std::deque<MidiBlock*> queue_;
+  std::size_t nextEvent_ = 0;
+  std::optional<std::int64_t> dueFrame_;  // of the next event, once its delta is counted
+  std::int64_t origin_ = 0;  // the frame where the stream's time 0 falls
+  bool running_ = false;
+};
+
+}  // namespace melody_fluidsynth
+
+namespace {
+
+int RenderCallback(void* data, int frames, int, float*[], int outputs, float* out[]) {
+  if (outputs < 2) return FLUID_FAILED;
+  static_cast<MelodySynthesizer::Impl*>(data)->Render(out[0], out[1], frames);
+  return FLUID_OK;
+}
+
+}  // namespace
+
+void MelodySynthesizer::Impl::Load() {
+  // Loading is background work: the thread that asked for it (the user interface) goes first.
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLoaderNice);
+  const bool ok = LoadSoundFont() && (!options.toSoundDevice || OpenAudioDriver());
+  {
+    std::lock_guard lock(loadedMutex);
+    state = ok ? State::kReady : State::kFailed;
+  }
+  loaded.notify_all();
+}
+
+bool MelodySynthesizer::Impl::LoadSoundFont() {
+  std::error_code error;
+  const auto soundFont = std::ranges::find_if(
+      options.soundFonts, [&](const std::string& path) { return std::filesystem::exists(path, error); });
+  if (soundFont == options.soundFonts.end()) return false;
+
+  // Only the samples of the instruments that are chosen are loaded (a big SoundFont holds a
+  // hundred megabytes); no channel has an instrument until a stream plays on it.
+  settings = new_fluid_settings();
+  fluid_settings_setint(settings, "synth.midi-channels", kGroups * kChannelsPerGroup);
+  fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+  double rate = 0;
+  fluid_settings_getnum(settings, "synth.sample-rate", &rate);
+  auto* made = new_fluid_synth(settings);
+  if (!made) return false;
+  if (fluid_synth_sfload(made, soundFont->c_str(), 1) == FLUID_FAILED) {
+    delete_fluid_synth(made);
+    return false;
+  }
+  for (int group = 0; group < kGroups; ++group)
+    fluid_synth_set_channel_type(made, group * kChannelsPerGroup + kDrumChannel, CHANNEL_TYPE_DRUM);
+  for (int channel = 0; channel < kGroups * kChannelsPerGroup; ++channel)
+    fluid_synth_unset_program(made, channel);
+  std::lock_guard lock(mutex);
+  synth = made;
+  sampleRate = static_cast<int>(rate);
+  return true;
+}
+
+bool MelodySynthesizer::Impl::OpenAudioDriver() {
+  fluid_settings_setint(settings, "audio.period-size", kPeriodFrames);
+  fluid_settings_setint(settings, "audio.periods", kPeriods);
+  for (const char* name : kAudioDrivers) {
+    fluid_settings_setstr(settings, "audio.driver", name);
+    driver = new_fluid_audio_driver2(settings, RenderCallback, this);
+    if (driver) return true;
+  }
+  return false;
+}
+
+MelodySynthesizer::Impl::~Impl() {
+  if (loader.joinable()) loader.join();
+  if (driver) delete_fluid_audio_driver(driver);
+  if (synth) delete_fluid_synth(synth);
+  if (settings) delete_fluid_settings(settings);
+}
+
+void MelodySynthesizer::Impl::Render(float* left, float* right, int count) {
+  for (int done = 0; done < count; done += kStepFrames) {
+    const int step = std::min(kStepFrames, count - done);
+    {
+      std::lock_guard lock(mutex);
+      TakeDue(frames + step);
+      frames += step;
+      inCallbacks = finishedCount > 0;
+    }
+    for (int group = 0; group < kGroups; ++group) {
+      if (silencing[group]) Silence(group);
+      if (releasing[group]) Release(group);
+    }
+    for (const auto& [group, handOff] : due) {
+      if (TypeOf(handOff.event) == StreamEventType::kShortMessage) Play(group, handOff.event);
+      if (options.onHandOff) options.onHandOff(handOff);
+    }
+    if (finishedCount > 0) {
+      for (int i = 0; i < finishedCount; ++i) finished[i].first->HandBack(*finished[i].second);
+      {
+        std::lock_guard lock(mutex);
+        inCallbacks = false;
+      }
+      callbacksDone.notify_all();
+    }
+    fluid_synth_write_float(synth, step, left, done, 1, right, done, 1);
+  }
+}
+
+void MelodySynthesizer::Impl::TakeDue(std::int64_t endFrame) {
+  silencing = std::exchange(silenceGroup, {});
+  releasing = std::exchange(releaseGroup, {});
+  due.clear();
+  finishedCount = 0;
+  for (auto* stream : groups) {
+    if (!stream) continue;
+    stream->TakeDue(endFrame, [&](SynthStream* from, MidiBlock* block) {
+      if (finishedCount < kMaxFinishedPerRender) finished[finishedCount++] = {from, block};
+    });
+  }
+}
+
+// Every note of the group stops at once; a held sustain pedal is let go.
+void MelodySynthesizer::Impl::Silence(int group) {
+  for (int channel = group * kChannelsPerGroup; channel < (group + 1) * kChannelsPerGroup; ++channel) {
+    fluid_synth_all_sounds_off(synth, channel);
+    fluid_synth_cc(synth, channel, kSustainPedal, 0);
+  }
+}
+
+// The group's next stream starts on channels without an instrument of its own. The old
+// instruments stay loaded until it chooses others, so that a restarted melody reads no samples.
+void MelodySynthesizer::Impl::Release(int group) {
+  for (int channel = group * kChannelsPerGroup; channel < (group + 1) * kChannelsPerGroup; ++channel)
+    hasInstrument[channel] = false;
+}
+
+// A short message on the stream's own group of channels.
+void MelodySynthesizer::Impl::Play(int group, std::uint32_t event) {
+  const std::uint8_t status = event & 0xFF;
+  const int data1 = event >> 8 & 0xFF;
+  const int data2 = event >> 16 & 0xFF;
+  if (status < 0x80 || status >= 0xF0) return;
+  const int channel = group * kChannelsPerGroup + (status & 0x0F);
+  switch (status & 0xF0) {
+    case 0x80: fluid_synth_noteoff(synth, channel, data1); break;
+    case 0x90:
+      if (!hasInstrument[channel]) {
+        fluid_synth_program_change(synth, channel, 0);
+        hasInstrument[channel] = true;
+      }
+      fluid_synth_noteon(synth, channel, data1, data2);
+      break;
+    case 0xA0: fluid_synth_key_pressure(synth, channel, data1, data2); break;
+    case 0xB0: fluid_synth_cc(synth, channel, data1, data2); break;
+    case 0xC0:
+      hasInstrument[channel] = true;
+      fluid_synth_program_change(synth, channel, data1);
+      break;
+    case 0xD0: fluid_synth_channel_pressure(synth, channel, data1); break;
+    case 0xE0: fluid_synth_pitch_bend(synth, channel, data1 | data2 << 7); break;
+  }
+}
+
+std::vector<std::string> MelodySynthesizer::StandardSoundFonts() {
+  return {"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2",
+          "/usr/share/sounds/sf2/FluidR3_GM.sf2"};
+}
+
+MelodySynthesizer::MelodySynthesizer(Options options)
+    : impl_(std::make_unique<Impl>(std::move(options))) {}
+
+MelodySynthesizer::~MelodySynthesizer() = default;
+
+void MelodySynthesizer::StartLoading() {
+  auto expected = State::kNotStarted;
+  if (!impl_->state.compare_exchange_strong(expected, State::kLoading)) return;
+  impl_->loader = std::thread([impl = impl_.get()] { impl->Load(); });
+}
+
+MelodySynthesizer::State MelodySynthesizer::WaitUntilLoaded() {
+  StartLoading();
+  std::unique_lock lock(impl_->loadedMutex);
+  impl_->loaded.wait(lock, [this] { return impl_->state != State::kLoading; });
+  return impl_->state;
+}
+
+MelodySynthesizer::State MelodySynthesizer::state() const { return impl_->state; }
+
+std::unique_ptr<MidiOutputStream> MelodySynthesizer::OpenStream(
+    std::uint16_t division, MidiOutputStream::BlockDone blockDone) {
+  StartLoading();
+  if (impl_->state == State::kFailed) return nullptr;
+  std::lock_guard lock(impl_->mutex);
+  const auto free = std::ranges::find(impl_->groups, nullptr);
+  if (free == impl_->groups.end()) return nullptr;
+  const int group = static_cast<int>(free - impl_->groups.begin());
+  auto stream = std::make_unique<SynthStream>(*impl_, group, division, std::move(blockDone));
+  *free = stream.get();
+  return stream;
+}
+
+void MelodySynthesizer::Render(std::span<float> left, std::span<float> right) {
+  const auto count = static_cast<int>(std::min(left.size(), right.size()));
+  if (impl_->state != State::kReady || impl_->options.toSoundDevice) {
+    std::fill(left.begin(), left.end(), 0.0f);
+    std::fill(right.begin(), right.end(), 0.0f);
+    return;
+  }
+  impl_->Render(left.data(), right.data(), count);
+}
+
+int MelodySynthesizer::SoundingVoices() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->synth ? fluid_synth_get_active_voice_count(impl_->synth) : 0;
+}
+
+int MelodySynthesizer::SampleRate() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->sampleRate;
+}
+
+namespace {
+
+MelodySynthesizer& ProgramSynthesizer() {
+  static MelodySynthesizer synthesizer{[] {
+    // Failures are silent: the program shows no message for a missing sound device.
+    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+      fluid_set_log_function(level, nullptr, nullptr);
+    return MelodySynthesizer::Options{};
+  }()};
+  return synthesizer;
+}
+
+}  // namespace
+
+void StartMelodySynthesizer() { ProgramSynthesizer().StartLoading(); }
+
+std::unique_ptr<MidiOutputStream> OpenSynthesizerStream(std::uint16_t division,
+                                                        MidiOutputStream::BlockDone blockDone) {
+  return ProgramSynthesizer().OpenStream(division, std::move(blockDone));
+}
