@@ -1,6 +1,22 @@
 #include "app/help_about_windows.h"
 
+#include <QLabel>
+#include <QWidget>
+
 #include "app/help_about_designs.h"
+#include "app/link_label.h"
 #include "app/modal_window.h"
+#include "notice/alarm_melody.h"
+#include "notice/melody_player.h"
+#include "texts/system_texts.h"
 
 void OpenHelpWindow() { OpenModal(HelpWindowDesign()); }
+
+void OpenAboutWindow(const MidiStreamOpener& openStream) {
+  MelodyPlayer backgroundMusic(openStream);
+  OpenModal(AboutWindowDesign(), [&](QWidget& window) {
+    if (auto* link = window.findChild<QLabel*>(QStringLiteral("标签5"))) MakeLink(*link, texts::论坛链接);
+    backgroundMusic.PlayMelody(AlarmMelody, true);
+  });
+  backgroundMusic.StopMelody();
+}

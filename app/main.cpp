@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "app/main_window_events.h"
 #include "app/platform_choice.h"
+#include "notice/melody_synthesizer.h"
 
 int main(int argc, char** argv) {
   PreferX11WhenDisplayIsSet();
@@ -17,5 +18,6 @@ int main(int argc, char** argv) {
   WireMainWindowEvents(window->Controls(), actions);
   window->Widget().show();
   MainWindowCreated(window->Controls());
+  StartMelodySynthesizer();
   return QApplication::exec();
 }

@@ -4,10 +4,12 @@
 #include "alarm/clock_display.h"
 #include "alarm/start_button.h"
 #include "app/help_about_windows.h"
+#include "notice/melody_synthesizer.h"
 
 void WireMainWindowEvents(MainWindowControls& w, const AlarmActions& actions) {
   w.时钟1.OnTick([&w] { ShowClock(w); });
   w.时钟2.OnTick([&w, &actions] { CheckAlarm(w, actions); });
   w.按钮2.OnClicked([&w] { ToggleArmed(w); });
   w.按钮4.OnClicked([] { OpenHelpWindow(); });
+  w.按钮3.OnClicked([] { OpenAboutWindow(OpenSynthesizerStream); });
 }

@@ -16,6 +16,7 @@
 #include "app/link_label.h"
 #include "app/modal_window.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/app/modal_open.h"
 
 namespace {
 
@@ -32,20 +33,6 @@ struct ExpectedWindow {
   QSize clientSize;
   std::vector<ExpectedControl> controls;
 };
-
-// Runs `inspect` on the modal window once it is up, then closes it with Esc.
-void WhileOpen(const std::function<void()>& open, const std::function<void(QWidget&)>& inspect) {
-  bool inspected = false;
-  QTimer::singleShot(50, [&] {
-    QWidget* modal = QApplication::activeModalWidget();
-    ASSERT_NE(modal, nullptr);
-    inspect(*modal);
-    inspected = true;
-    QTest::keyClick(modal, Qt::Key_Escape);
-  });
-  open();
-  EXPECT_TRUE(inspected);
-}
 
 // Records the addresses the desktop is asked to open.
 class BrowserRecorder : public QObject {
