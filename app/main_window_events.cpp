@@ -3,9 +3,13 @@
 #include "alarm/alarm_check.h"
 #include "alarm/clock_display.h"
 #include "alarm/start_button.h"
+#include "system/browse_for_program.h"
+#include "system/refresh_process_list.h"
 
 void WireMainWindowEvents(MainWindowControls& w, const AlarmActions& actions) {
   w.时钟1.OnTick([&w] { ShowClock(w); });
   w.时钟2.OnTick([&w, &actions] { CheckAlarm(w, actions); });
   w.按钮2.OnClicked([&w] { ToggleArmed(w); });
+  w.按钮1.OnClicked([&w] { BrowseForProgram(w); });
+  w.进程组合框.OnListAboutToDropDown([&w] { RefreshProcessList(w); });
 }
