@@ -8,13 +8,15 @@
 #include "app/main_window_events.h"
 #include "app/platform_choice.h"
 #include "notice/melody_synthesizer.h"
+#include "system/system_alarm_actions.h"
 
 int main(int argc, char** argv) {
   PreferX11WhenDisplayIsSet();
   QApplication app(argc, argv);
   auto window = MainWindow::Build();
   if (!window) return -1;
-  const AlarmActions actions;
+  AlarmActions actions;
+  BindSystemActions(actions, window->Controls());
   WireMainWindowEvents(window->Controls(), actions);
   window->Widget().show();
   MainWindowCreated(window->Controls());

@@ -49,7 +49,9 @@ std::unique_ptr<MainWindowControls> MainWindowControls::Find(QWidget* window) {
       label("标签10"),
       EditBox(f.Find<QLineEdit>("编辑框1")),
       button("按钮1"),
-      {}, {}});
+      {}, {},
+      OpenFileDialog(window),
+      OwnerWindow(window)});
   if (!f.FoundAll()) return nullptr;
   return controls;
 }

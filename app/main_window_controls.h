@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "app/controls.h"
+#include "app/open_file_dialog.h"
+#include "app/owner_window.h"
 #include "app/timer.h"
 
 class QWidget;
@@ -21,6 +23,8 @@ struct MainWindowControls {
   EditBox 编辑框1;
   PushButton 按钮1;
   Timer 时钟1, 时钟2;
+  OpenFileDialog 通用对话框1;
+  OwnerWindow window;  // the main window itself
 
   // The controls of a window built from the main window's design; nullptr if one is missing.
   static std::unique_ptr<MainWindowControls> Find(QWidget* window);

@@ -5,6 +5,8 @@
 #include "alarm/start_button.h"
 #include "app/help_about_windows.h"
 #include "notice/melody_synthesizer.h"
+#include "system/browse_for_program.h"
+#include "system/refresh_process_list.h"
 
 void WireMainWindowEvents(MainWindowControls& w, const AlarmActions& actions) {
   w.时钟1.OnTick([&w] { ShowClock(w); });
@@ -12,4 +14,6 @@ void WireMainWindowEvents(MainWindowControls& w, const AlarmActions& actions) {
   w.按钮2.OnClicked([&w] { ToggleArmed(w); });
   w.按钮4.OnClicked([] { OpenHelpWindow(); });
   w.按钮3.OnClicked([] { OpenAboutWindow(OpenSynthesizerStream); });
+  w.按钮1.OnClicked([&w] { BrowseForProgram(w); });
+  w.进程组合框.OnListAboutToDropDown([&w] { RefreshProcessList(w); });
 }

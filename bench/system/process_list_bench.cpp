@@ -1,15 +1,21 @@
-// How long the process box takes to get its list: from this machine's /proc, from a fake /proc of
-// 1,024 processes, and, for comparison, how long `ps -e -o pid=,comm=` takes to list this machine's
+// How long the process box takes to get its list: the names alone, and the names filled into the
+// main window's 进程组合框 as when its list drops down (on Qt's offscreen platform unless
+// QT_QPA_PLATFORM says otherwise), each from this machine's /proc and from a fake /proc of 1,024
+// processes; and, for comparison, how long `ps -e -o pid=,comm=` takes to list this machine's
 // processes (start to exit, its output read through a pipe). Wall-clock time throughout.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <algorithm>
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
+#include "app/main_window.h"
 #include "system/process_list.h"
+#include "system/refresh_process_list.h"
 #include "tests/system/fake_proc_tree.h"
 
 extern char** environ;
@@ -49,6 +55,22 @@ void ProcessListFake1024(benchmark::State& state) {
   state.counters["processes"] = static_cast<double>(count);
 }
 
+// The main window whose box is filled; main() makes it and gives it up before the application.
+MainWindow* mainWindow = nullptr;
+
+MainWindowControls& MainWindowForTheBox() { return mainWindow->Controls(); }
+
+void RefreshProcessListThisMachine(benchmark::State& state) {
+  MainWindowControls& w = MainWindowForTheBox();
+  for (auto _ : state) RefreshProcessList(w);
+}
+
+void RefreshProcessListFake1024(benchmark::State& state) {
+  const FakeProcTree& proc = FakeProcOf1024();
+  MainWindowControls& w = MainWindowForTheBox();
+  for (auto _ : state) RefreshProcessList(w, proc.root());
+}
+
 void PsThisMachine(benchmark::State& state) {
   char ps[] = "ps";
   char e[] = "-e";
@@ -81,4 +103,18 @@ void PsThisMachine(benchmark::State& state) {
 
 BENCHMARK(ProcessListThisMachine)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(ProcessListFake1024)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(RefreshProcessListThisMachine)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(RefreshProcessListFake1024)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(PsThisMachine)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const std::unique_ptr<MainWindow> window = MainWindow::Build();
+  if (!window) return 1;
+  mainWindow = window.get();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

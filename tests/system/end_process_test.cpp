@@ -1,14 +1,9 @@
 // Looking up and ending real processes: children of this test, started from a copy of a small
 // program under a name of their own. The test ends only its own children.
-#include <signal.h>
-#include <spawn.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
+#include <algorithm>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -16,61 +11,9 @@
 #include "system/find_process_id_by_name.h"
 #include "system/process_name.h"
 #include "system/process_snapshot.h"
-
-extern char** environ;
+#include "tests/system/child_processes.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-// A copy of sleep(1) under a unique mixed-case name, and the children started from it.
-class Children {
- public:
-  Children() {
-    std::string pattern = (fs::temp_directory_path() / "end-process-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) folder_ = pattern;
-    name_ = "ZzAlarmSleeper" + std::to_string(getpid());
-    fs::copy_file("/bin/sleep", program());
-  }
-  ~Children() {
-    for (const pid_t pid : running_) {
-      kill(pid, SIGKILL);
-      waitpid(pid, nullptr, 0);
-    }
-    fs::remove_all(folder_);
-  }
-
-  const std::string& name() const { return name_; }
-  fs::path program() const { return folder_ / name_; }
-
-  pid_t Start() {
-    const std::string path = program().string();
-    char seconds[] = "60";
-    char* argv[] = {const_cast<char*>(path.c_str()), seconds, nullptr};
-    pid_t pid = 0;
-    if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environ) != 0) return 0;
-    running_.push_back(pid);
-    return pid;
-  }
-
-  // True when the child was killed by SIGKILL; it is reaped then.
-  bool EndedByKill(pid_t pid) {
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return false;
-    std::erase(running_, pid);
-    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-  }
-
-  static bool StillRunning(pid_t pid) {
-    int status = 0;
-    return waitpid(pid, &status, WNOHANG) == 0;
-  }
-
- private:
-  fs::path folder_;
-  std::string name_;
-  std::vector<pid_t> running_;
-};
 
 TEST(EndProcess, EndsTheProcessFoundByNameInAnyAsciiCase) {
   Children children;

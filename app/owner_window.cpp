@@ -1,0 +1,12 @@
+#include "app/owner_window.h"
+
+#include <QMessageBox>
+
+#include "app/gbk.h"
+
+void OwnerWindow::ShowMessage(std::string_view text, std::string_view caption) {
+  QMessageBox box(QMessageBox::NoIcon, FromGbk(caption), FromGbk(text), QMessageBox::Ok, widget_);
+  box.setTextFormat(Qt::PlainText);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+}

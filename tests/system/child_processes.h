@@ -1,0 +1,34 @@
+// Children of a test, started from a copy of sleep(1) under a unique mixed-case name of their own,
+// so that a look-up by name finds only them. Whatever is still running is ended and reaped when
+// the object goes: a test ends only its own children.
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class Children {
+ public:
+  Children();
+  ~Children();
+  Children(const Children&) = delete;
+  Children& operator=(const Children&) = delete;
+
+  const std::string& name() const { return name_; }
+  std::filesystem::path program() const { return folder_ / name_; }
+
+  // A new child sleeping for a minute; 0 if it could not be started.
+  pid_t Start();
+
+  // True when the child was killed by SIGKILL; it is reaped then.
+  bool EndedByKill(pid_t pid);
+
+  static bool StillRunning(pid_t pid);
+
+ private:
+  std::filesystem::path folder_;
+  std::string name_;
+  std::vector<pid_t> running_;
+};
