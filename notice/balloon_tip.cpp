@@ -24,6 +24,9 @@ BalloonTip::BalloonTip(QWidget& mainWindow, const balloon::Settings& settings)
     : settings_(settings),
       window_(new BalloonWindow(&mainWindow)),
       inputWatch_(std::make_unique<BalloonInputWatch>([this] { HideBalloon(); })) {
+  // The window and the text style's faces are made ready now, so that a balloon shows at once.
+  window_->winId();
+  MeasureBalloonText(QStringLiteral(u"时M"), settings_);
   autoHide_.setSingleShot(true);
   QObject::connect(&autoHide_, &QTimer::timeout, [this] { HideBalloon(); });
   QObject::connect(window_, &QObject::destroyed, &autoHide_, [this] {

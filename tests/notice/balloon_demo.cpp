@@ -1,7 +1,8 @@
 // Shows the main window with the alarm's balloon, for looking at it (not a test):
 //   balloon_demo [busy] [more]
-// busy: a patterned window fills the screen behind; more: two more balloons, one near the
-// top-left corner (body below its anchor) and one with its stem leaning at the left edge.
+// busy: a patterned window fills the screen behind; more: three more balloons, one over the main
+// window, one near the top-left corner (body below its anchor) and one with its stem leaning at
+// the left edge.
 //   /work/shared/tools/shot out.png 3 -- build/tests/notice/balloon_demo busy more
 #include <QApplication>
 #include <QPainter>
@@ -68,8 +69,10 @@ int main(int argc, char** argv) {
   QTimer::singleShot(500, [&] {
     ShowAlarmBalloon(气球提示框1);
     if (!Has(argc, argv, "more")) return;
-    more.push_back(std::make_unique<BalloonTip>(window->Widget()));
-    more.back()->ShowBalloon(40, 30, texts::时间到了, -1);
+    for (const QPoint anchor : {QPoint(560, 420), QPoint(40, 30)}) {
+      more.push_back(std::make_unique<BalloonTip>(window->Widget()));
+      more.back()->ShowBalloon(anchor.x(), anchor.y(), texts::时间到了, -1);
+    }
     more.push_back(std::make_unique<BalloonTip>(window->Widget()));
     more.back()->ShowBalloon(2, 700, ToGbk(QStringLiteral("靠左边的提示\n第二行 Second line")), -1);
   });
