@@ -79,9 +79,7 @@ QImage BalloonWindow::CopyOfScreenBeneath(QRect area) const {
   copy.fill(Qt::black);
   QPainter painter(&copy);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect onScreen = area & screen->virtualGeometry();
-    painter.drawPixmap(onScreen.topLeft() - area.topLeft(),
-                       screen->grabWindow(0, onScreen.x(), onScreen.y(), onScreen.width(), onScreen.height()));
+    painter.drawPixmap(0, 0, screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()));
   }
   if (beneathStillOwed_) painter.drawImage(beneathArea_.topLeft() - area.topLeft(), beneath_);
   return copy;

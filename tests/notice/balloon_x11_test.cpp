@@ -36,6 +36,9 @@ class XServerEnvironment : public testing::Environment {
     ASSERT_FALSE(server_->Display().empty()) << "Xvfb did not start";
     setenv("DISPLAY", server_->Display().c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
+    // No session bus here: without this Qt's D-Bus use would have libdbus look for one through
+    // the X server.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     app_ = std::make_unique<QApplication>(argc_, argv_);
   }
   void TearDown() override {
@@ -130,6 +133,7 @@ class BalloonOnX11 : public testing::Test {
     for (int y = 0; y < layer.height; ++y) {
       for (int x = 0; x < layer.width; ++x) {
         if (p.outline.Contains(x, y) && p.outline(x, y) && !balloon::OnBorder(p.outline, x, y)) continue;
+        if (!screen.valid(l.window.x + x, l.window.y + y)) continue;
         const QRgb seen = screen.pixel(l.window.x + x, l.window.y + y);
         const std::uint32_t want = layer(x, y);
         if (std::abs(qRed(seen) - balloon::RedOf(want)) > 1 || std::abs(qGreen(seen) - balloon::GreenOf(want)) > 1 ||
@@ -185,6 +189,13 @@ TEST_F(BalloonOnX11, ReplacedBalloonIsBlendedOverTheScreenNotOverItsPredecessor)
   EXPECT_EQ(WaitForScreen(QColor(200, 200, 200)), 0);
   tip->ShowBalloon(210, 655, texts::时间到了, -1, true);
   EXPECT_EQ(WaitForScreen(QColor(200, 200, 200)), 0);
+}
+
+TEST_F(BalloonOnX11, PartlyOffTheScreenTheRestIsBlendedInPlace) {
+  for (const QPoint anchor : {QPoint(1020, 766), QPoint(-5, 400)}) {
+    tip->ShowBalloon(anchor.x(), anchor.y(), texts::时间到了, -1, true);
+    EXPECT_EQ(WaitForScreen(QColor(200, 200, 200)), 0) << anchor.x();
+  }
 }
 
 TEST_F(BalloonOnX11, CompositedScreenShowsItTranslucent) {
