@@ -9,14 +9,20 @@
 #include "app/platform_choice.h"
 #include "notice/melody_synthesizer.h"
 #include "system/system_alarm_actions.h"
+#include "notice/alarm_action.h"
+#include "notice/balloon_tip.h"
+#include "notice/melody_player.h"
 
 int main(int argc, char** argv) {
   PreferX11WhenDisplayIsSet();
   QApplication app(argc, argv);
   auto window = MainWindow::Build();
   if (!window) return -1;
+  BalloonTip 气球提示框1(window->Widget());
+  MelodyPlayer alarmPlayer(OpenSynthesizerStream);
   AlarmActions actions;
   BindSystemActions(actions, window->Controls());
+  actions.soundAlarm = [&] { SoundAlarm(alarmPlayer, 气球提示框1); };
   WireMainWindowEvents(window->Controls(), actions);
   window->Widget().show();
   MainWindowCreated(window->Controls());

@@ -1,0 +1,245 @@
+// The balloon on a real X server (a private Xvfb), with and without a compositing manager:
+// what the screen shows, the activation it leaves alone, and real input and focus changes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <cstdlib>
+#include <memory>
+
+#include "app/main_window.h"
+#include "notice/balloon_layer.h"
+#include "notice/balloon_outline.h"
+#include "notice/balloon_pixel.h"
+#include "notice/balloon_shadow.h"
+#include "notice/balloon_tip.h"
+#include "notice/screen_compositing.h"
+#include "tests/notice/child_process.h"
+#include "tests/app/wait_until.h"
+#include "texts/system_texts.h"
+
+#include <X11/Xlib.h>
+
+namespace {
+
+// The X server and the application on it, for the whole test program.
+class XServerEnvironment : public testing::Environment {
+ public:
+  XServerEnvironment(int& argc, char** argv) : argc_(argc), argv_(argv) {}
+
+  void SetUp() override {
+    server_ = std::make_unique<PrivateXServer>();
+    ASSERT_FALSE(server_->Display().empty()) << "Xvfb did not start";
+    setenv("DISPLAY", server_->Display().c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    // No session bus here: without this Qt's D-Bus use would have libdbus look for one through
+    // the X server.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    app_ = std::make_unique<QApplication>(argc_, argv_);
+  }
+  void TearDown() override {
+    app_.reset();
+    server_.reset();
+  }
+
+ private:
+  int& argc_;
+  char** argv_;
+  std::unique_ptr<PrivateXServer> server_;
+  std::unique_ptr<QApplication> app_;
+};
+
+// A window of one colour over the whole screen, beneath everything else.
+class Backdrop : public QWidget {
+ public:
+  Backdrop() : QWidget(nullptr, Qt::FramelessWindowHint) {
+    setGeometry(QGuiApplication::primaryScreen()->geometry());
+  }
+  void SetColour(QColor colour) {
+    colour_ = colour;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), colour_); }
+
+ private:
+  QColor colour_{200, 200, 200};
+};
+
+// Another program's window, on a connection of its own, that can take the input focus.
+class OtherProgram {
+ public:
+  OtherProgram() : display_(XOpenDisplay(nullptr)) {
+    window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 10, 10, 100, 100, 0, 0, 0);
+    XMapWindow(display_, window_);
+    XSync(display_, False);
+  }
+  ~OtherProgram() { XCloseDisplay(display_); }
+  void TakeFocus() {
+    XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
+    XSync(display_, False);
+  }
+  Window FocusedWindow() {
+    Window focus;
+    int revert;
+    XGetInputFocus(display_, &focus, &revert);
+    return focus;
+  }
+
+ private:
+  Display* display_;
+  Window window_;
+};
+
+QImage ScreenShot() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32); }
+
+void Xdotool(const QStringList& arguments) { QProcess::execute(QStringLiteral("xdotool"), arguments); }
+
+}  // namespace
+
+class BalloonOnX11 : public testing::Test {
+ protected:
+  void SetUp() override {
+    backdrop.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&backdrop));
+    window = MainWindow::Build();
+    ASSERT_NE(window, nullptr);
+    window->Widget().show();
+    window->Widget().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window->Widget()));
+    tip = std::make_unique<BalloonTip>(window->Widget());
+    QTest::qWait(100);
+  }
+
+  bool Shown() const { return tip->Balloon().has_value() && tip->Window()->isVisible(); }
+
+  // Pixels of the balloon's window and shadow that differ from what they must show over a
+  // backdrop of `under`: everything but the fill and the text, which carry the random grain.
+  int WrongPixels(const QImage& screen, QColor under) const {
+    const balloon::Layout& l = tip->Balloon()->placement;
+    balloon::Picture p;
+    p.outline = balloon::OutlineMask(l, balloon::k气球提示框1);
+    p.shadow = balloon::ShadowMask(p.outline, balloon::k气球提示框1);
+    p.colours = balloon::Grid<std::uint32_t>(l.window.width, l.window.height);
+    const auto layer = balloon::LaidOver(
+        balloon::TranslucentLayer(p, balloon::k气球提示框1),
+        balloon::Grid<std::uint32_t>(p.shadow.width, p.shadow.height, under.rgb()));
+    int wrong = 0;
+    for (int y = 0; y < layer.height; ++y) {
+      for (int x = 0; x < layer.width; ++x) {
+        if (p.outline.Contains(x, y) && p.outline(x, y) && !balloon::OnBorder(p.outline, x, y)) continue;
+        if (!screen.valid(l.window.x + x, l.window.y + y)) continue;
+        const QRgb seen = screen.pixel(l.window.x + x, l.window.y + y);
+        const std::uint32_t want = layer(x, y);
+        if (std::abs(qRed(seen) - balloon::RedOf(want)) > 1 || std::abs(qGreen(seen) - balloon::GreenOf(want)) > 1 ||
+            std::abs(qBlue(seen) - balloon::BlueOf(want)) > 1) {
+          ++wrong;
+        }
+      }
+    }
+    return wrong;
+  }
+
+  // Waits until the screen shows the balloon over `under`; the pixels still wrong then.
+  int WaitForScreen(QColor under) {
+    QElapsedTimer waited;
+    waited.start();
+    int wrong;
+    do {
+      QTest::qWait(20);
+      wrong = WrongPixels(ScreenShot(), under);
+    } while (wrong != 0 && waited.elapsed() < 5000);
+    return wrong;
+  }
+
+  Backdrop backdrop;
+  std::unique_ptr<MainWindow> window;
+  std::unique_ptr<BalloonTip> tip;
+};
+
+TEST_F(BalloonOnX11, PlainScreenShowsItBlendedOverTheScreenBeneath) {
+  ASSERT_FALSE(ScreenIsComposited());
+  tip->ShowBalloon(964, 748, texts::时间到了, -1, true);
+  ASSERT_TRUE(Shown());
+  EXPECT_EQ(WaitForScreen(QColor(200, 200, 200)), 0);
+  const balloon::Box& place = tip->Balloon()->placement.window;
+  EXPECT_EQ(place.Right(), 980);
+  // The body's fill: red towards the top left, blue towards the bottom right.
+  const QImage screen = ScreenShot();
+  const QColor topLeft = screen.pixelColor(place.x + 4, place.y + 4);
+  const QColor bottomRight = screen.pixelColor(place.x + place.width - 5, place.y + 36);
+  EXPECT_GT(topLeft.red(), 200);
+  EXPECT_LT(topLeft.blue(), 60);
+  EXPECT_GT(bottomRight.blue(), 200);
+  EXPECT_LT(bottomRight.red(), 60);
+  // The main window keeps the activation and the input focus.
+  EXPECT_EQ(QGuiApplication::focusWindow(), window->Widget().windowHandle());
+  EXPECT_EQ(OtherProgram().FocusedWindow(), window->Widget().winId());
+}
+
+TEST_F(BalloonOnX11, ReplacedBalloonIsBlendedOverTheScreenNotOverItsPredecessor) {
+  tip->ShowBalloon(200, 650, texts::时间到了, -1, true);
+  ASSERT_EQ(WaitForScreen(QColor(200, 200, 200)), 0);
+  tip->ShowBalloon(200, 650, texts::时间到了, -1, true);
+  EXPECT_EQ(WaitForScreen(QColor(200, 200, 200)), 0);
+  tip->ShowBalloon(210, 655, texts::时间到了, -1, true);
+  EXPECT_EQ(WaitForScreen(QColor(200, 200, 200)), 0);
+}
+
+TEST_F(BalloonOnX11, PartlyOffTheScreenTheRestIsBlendedInPlace) {
+  for (const QPoint anchor : {QPoint(1020, 766), QPoint(-5, 400)}) {
+    tip->ShowBalloon(anchor.x(), anchor.y(), texts::时间到了, -1, true);
+    EXPECT_EQ(WaitForScreen(QColor(200, 200, 200)), 0) << anchor.x();
+  }
+}
+
+TEST_F(BalloonOnX11, CompositedScreenShowsItTranslucent) {
+  ChildProcess compositor({"xcompmgr"});
+  ASSERT_TRUE(WaitUntil([&] { return ScreenIsComposited(); }, 5000));
+  tip->ShowBalloon(964, 748, texts::时间到了, -1, true);
+  EXPECT_EQ(WaitForScreen(QColor(200, 200, 200)), 0);
+  // What lies beneath shows through as it changes.
+  backdrop.SetColour(QColor(40, 80, 160));
+  EXPECT_EQ(WaitForScreen(QColor(40, 80, 160)), 0);
+  tip->HideBalloon();
+}
+
+TEST_F(BalloonOnX11, RealClickOnTheBalloonHidesItAndMovingOverItDoesNot) {
+  tip->ShowBalloon(200, 650, texts::时间到了, -1, false);
+  ASSERT_EQ(WaitForScreen(QColor(200, 200, 200)), 0);
+  const balloon::Box& place = tip->Balloon()->placement.window;
+  const QString x = QString::number(place.x + 60), y = QString::number(place.y + 20);
+  Xdotool({"mousemove", x, y, "mousemove_relative", "5", "5"});
+  QTest::qWait(300);
+  EXPECT_TRUE(Shown());
+  Xdotool({"click", "1"});
+  EXPECT_TRUE(WaitUntil([&] { return !Shown(); }, 3000));
+}
+
+TEST_F(BalloonOnX11, AnotherProgramTakingTheFocusHidesItButNotOneAlreadyActive) {
+  OtherProgram other;
+  tip->ShowBalloon(200, 650, texts::时间到了, -1, false);
+  ASSERT_TRUE(Shown());
+  other.TakeFocus();
+  EXPECT_TRUE(WaitUntil([&] { return !Shown(); }, 3000));
+
+  tip->ShowBalloon(200, 650, texts::时间到了, -1, false);  // while the other program is active
+  QTest::qWait(500);
+  EXPECT_TRUE(Shown());
+  window->Widget().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window->Widget()));
+  EXPECT_TRUE(Shown());
+  other.TakeFocus();
+  EXPECT_TRUE(WaitUntil([&] { return !Shown(); }, 3000));
+}
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  testing::AddGlobalTestEnvironment(new XServerEnvironment(argc, argv));
+  return RUN_ALL_TESTS();
+}
