@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -43,11 +44,15 @@ class SpawnSettings {
   posix_spawnattr_t attributes_;
 };
 
+// Where no thread can be had, the program runs on unwatched rather than ending this one.
 void ReapWhenItEnds(pid_t pid) {
-  std::thread([pid] {
-    while (waitpid(pid, nullptr, 0) == -1 && errno == EINTR) {
-    }
-  }).detach();
+  try {
+    std::thread([pid] {
+      while (waitpid(pid, nullptr, 0) == -1 && errno == EINTR) {
+      }
+    }).detach();
+  } catch (const std::system_error&) {
+  }
 }
 
 void StartDetached(const std::string& program, const std::vector<std::string>& words, Lookup lookup) {
