@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include "app/accessible_names.h"
 #include "app/controls.h"
 #include "app/drop_down_combo_box.h"
 #include "app/fonts.h"
@@ -100,6 +101,7 @@ std::unique_ptr<QWidget> BuildWindow(const WindowDesign& design) {
   window->setFont(DesignFont(kDefaultGuiFont));
   window->setFixedSize(ClientWidth(design), ClientHeight(design));
   if (!AddControls(design, window.get())) return nullptr;
+  if (!NameControlsByTheirLabels(design, *window)) return nullptr;
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window.get());
   QObject::connect(escape, &QShortcut::activated, window.get(), &QWidget::close);
   CentreOnPrimaryScreen(design, window.get());

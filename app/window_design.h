@@ -29,6 +29,15 @@ struct NumberList {
   bool leadingEmptyItem = false;
 };
 
+// What a screen reader calls a control whose own caption does not say what it is for: the captions
+// of `heading` and `label`, then `after`. `label` is the label beside the control, which describes
+// it and becomes its buddy; `heading` is a label over the control's group or row.
+struct AccessibleNaming {
+  const char* label = nullptr;
+  const char* heading = nullptr;
+  std::string_view after = {};  // GBK
+};
+
 struct ControlDesign {
   ControlKind kind;
   const char* name;  // the control's name, also its Qt object name
@@ -38,6 +47,7 @@ struct ControlDesign {
   std::optional<FontDesign> font = {};
   std::optional<NumberList> list = {};
   const char* parent = nullptr;  // the group box it sits in
+  AccessibleNaming naming = {};
 };
 
 struct WindowDesign {

@@ -1,9 +1,14 @@
-// Keyboard: Esc closes the main window from anywhere in it; Tab visits the focusable controls.
+// Keyboard: Esc closes the main window from anywhere in it; Tab visits the focusable controls;
+// every control can be worked from the keyboard alone.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSet>
 #include <QTest>
+#include <functional>
+#include <string>
+#include <utility>
 
 #include "tests/app/main_window_fixture.h"
 
@@ -62,4 +67,69 @@ TEST_F(KeyboardTest, TabVisitsExactlyTheFocusableControls) {
   QSet<QString> expected;
   for (const char* name : kFocusable) expected.insert(QString::fromUtf8(name));
   EXPECT_EQ(visited, expected);
+}
+
+TEST_F(KeyboardTest, SpaceTicksAndClearsTheFocusedCheckBox) {
+  const std::pair<const char*, CheckBox MainWindowControls::*> boxes[] = {
+      {"重启x", &MainWindowControls::重启x},       {"关机x", &MainWindowControls::关机x},
+      {"关闭程序x", &MainWindowControls::关闭程序x}, {"闹铃x", &MainWindowControls::闹铃x},
+      {"运行程序x", &MainWindowControls::运行程序x}};
+  for (const auto& [name, box] : boxes) {
+    SCOPED_TRACE(name);
+    Find<QWidget>(name)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ((w().*box).Checked(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ((w().*box).Checked(), 0);
+  }
+}
+
+TEST_F(KeyboardTest, SpaceClicksTheFocusedButton) {
+  const std::pair<const char*, PushButton MainWindowControls::*> buttons[] = {
+      {"按钮4", &MainWindowControls::按钮4}, {"按钮3", &MainWindowControls::按钮3},
+      {"按钮2", &MainWindowControls::按钮2}, {"按钮1", &MainWindowControls::按钮1}};
+  for (const auto& [name, button] : buttons) {
+    SCOPED_TRACE(name);
+    int clicks = 0;
+    (w().*button).OnClicked([&] { ++clicks; });
+    Find<QWidget>(name)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(clicks, 1);
+  }
+}
+
+TEST_F(KeyboardTest, TypingGoesIntoTheFocusedBox) {
+  const std::pair<const char*, std::function<std::string()>> boxes[] = {
+      {"组合框1", [&] { return w().组合框1.Text(); }},
+      {"组合框6", [&] { return w().组合框6.Text(); }},
+      {"进程组合框", [&] { return w().进程组合框.Text(); }},
+      {"编辑框1", [&] { return w().编辑框1.Content(); }}};
+  for (const auto& [name, text] : boxes) {
+    SCOPED_TRACE(name);
+    Find<QWidget>(name)->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "12a");
+    EXPECT_EQ(text(), "12a");
+  }
+}
+
+TEST_F(KeyboardTest, AltDownDropsTheProcessListAfterRefillingItAndEnterPicksAnItem) {
+  int refills = 0;
+  w().进程组合框.OnListAboutToDropDown([&] {
+    ++refills;
+    w().进程组合框.ClearList();
+    w().进程组合框.AppendItem("first");
+    w().进程组合框.AppendItem("second");
+  });
+  auto* box = Find<QComboBox>("进程组合框");
+  box->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+  EXPECT_EQ(refills, 1);
+  ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+  QWidget* list = box->view();
+  QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(w().进程组合框.Text(), "second");
+  EXPECT_TRUE(window->Widget().isVisible());
 }
