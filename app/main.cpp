@@ -16,6 +16,7 @@
 int main(int argc, char** argv) {
   PreferX11WhenDisplayIsSet();
   QApplication app(argc, argv);
+  QGuiApplication::setDesktopFileName(QStringLiteral("zorvek-alarm-clock"));
   auto window = MainWindow::Build();
   if (!window) return -1;
   BalloonTip 气球提示框1(window->Widget());
