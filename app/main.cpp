@@ -1,5 +1,6 @@
-// Start-up: builds the main window, wires its events, runs its created handler, then the event
-// loop until the last window has closed.
+// Start-up: builds the main window with its balloon component, binds the alarm's actions, wires
+// its events, runs its created handler, makes the synthesizer ready in the background, then runs
+// the event loop until the last window has closed.
 #include <QApplication>
 
 #include "alarm/alarm_actions.h"
@@ -7,11 +8,11 @@
 #include "app/main_window.h"
 #include "app/main_window_events.h"
 #include "app/platform_choice.h"
-#include "notice/melody_synthesizer.h"
-#include "system/system_alarm_actions.h"
 #include "notice/alarm_action.h"
 #include "notice/balloon_tip.h"
 #include "notice/melody_player.h"
+#include "notice/melody_synthesizer.h"
+#include "system/system_alarm_actions.h"
 
 int main(int argc, char** argv) {
   PreferX11WhenDisplayIsSet();
