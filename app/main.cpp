@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "alarm/alarm_actions.h"
+#include "app/chinese_qt_texts.h"
 #include "app/created_handler.h"
 #include "app/main_window.h"
 #include "app/main_window_events.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   PreferX11WhenDisplayIsSet();
   QApplication app(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral("zorvek-alarm-clock"));
+  UseChineseQtTexts();
   auto window = MainWindow::Build();
   if (!window) return -1;
   BalloonTip 气球提示框1(window->Widget());
