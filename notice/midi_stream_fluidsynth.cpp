@@ -34,11 +34,11 @@ constexpr int kDrumChannel = 9;
 constexpr int kStepFrames = 64;
 constexpr int kMaxFinishedPerRender = 2 * kGroups;  // a stream holds two blocks
 constexpr const char* kAudioDrivers[] = {"pulseaudio", "alsa"};
-// The sound device takes 256 frames at a time (5.8 ms at 44.1 kHz) and holds at most four:
+// The sound device takes 128 frames at a time (2.9 ms at 44.1 kHz) and holds at most eight:
 // a note is handed over at most one period after it is asked for, and a stop is heard within
 // the few periods that are already buffered.
-constexpr int kPeriodFrames = 256;
-constexpr int kPeriods = 4;
+constexpr int kPeriodFrames = 128;
+constexpr int kPeriods = 8;
 constexpr int kSustainPedal = 64;
 constexpr int kLoaderNice = 10;
 
@@ -218,7 +218,8 @@ bool MelodySynthesizer::Impl::LoadSoundFont() {
   if (soundFont == options.soundFonts.end()) return false;
 
   // Only the samples of the instruments that are chosen are loaded (a big SoundFont holds a
-  // hundred megabytes); no channel has an instrument until a stream plays on it.
+  // hundred megabytes); no channel has an instrument until a stream plays on it, not even the
+  // piano and drums that loading would otherwise give every channel.
   settings = new_fluid_settings();
   fluid_settings_setint(settings, "synth.midi-channels", kGroups * kChannelsPerGroup);
   fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
@@ -226,14 +227,12 @@ bool MelodySynthesizer::Impl::LoadSoundFont() {
   fluid_settings_getnum(settings, "synth.sample-rate", &rate);
   auto* made = new_fluid_synth(settings);
   if (!made) return false;
-  if (fluid_synth_sfload(made, soundFont->c_str(), 1) == FLUID_FAILED) {
+  if (fluid_synth_sfload(made, soundFont->c_str(), 0) == FLUID_FAILED) {
     delete_fluid_synth(made);
     return false;
   }
   for (int group = 0; group < kGroups; ++group)
     fluid_synth_set_channel_type(made, group * kChannelsPerGroup + kDrumChannel, CHANNEL_TYPE_DRUM);
-  for (int channel = 0; channel < kGroups * kChannelsPerGroup; ++channel)
-    fluid_synth_unset_program(made, channel);
   std::lock_guard lock(mutex);
   synth = made;
   sampleRate = static_cast<int>(rate);

@@ -14,9 +14,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -80,6 +82,35 @@ std::vector<double> FirstCalls(const std::string& soundFont, int times) {
   return calls;
 }
 
+// PlayMelody half a second after the SoundFont has loaded, while the sound server is still
+// starting the new stream: the time until the first event is handed to the synthesizer.
+double FirstPlayWhileStreamStarts(const std::string& soundFont) {
+  std::mutex mutex;
+  std::condition_variable handed;
+  std::optional<Clock::time_point> firstHandOff;
+  MelodySynthesizer::Options options;
+  options.soundFonts = {soundFont};
+  options.onHandOff = [&](const SynthesizerHandOff&) {
+    std::lock_guard lock(mutex);
+    if (!firstHandOff) firstHandOff = Clock::now();
+    handed.notify_all();
+  };
+  MelodySynthesizer synthesizer(options);
+  MelodyPlayer player{[&](std::uint16_t division, MidiOutputStream::BlockDone done) {
+    return synthesizer.OpenStream(division, std::move(done));
+  }};
+  synthesizer.WaitUntilLoaded();
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const auto start = Clock::now();
+  player.PlayMelody(AlarmMelody, true);
+  std::unique_lock lock(mutex);
+  handed.wait_for(lock, std::chrono::seconds(10), [&] { return firstHandOff.has_value(); });
+  const double waited = firstHandOff ? Milliseconds(*firstHandOff - start) : -1;
+  lock.unlock();
+  player.StopMelody();
+  return waited;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,7 +149,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("SoundFont loaded in the background in %.0f ms\n", Milliseconds(Clock::now() - loading));
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  // The sound device opens as loading ends; the sound server then takes a moment before it asks
+  // for the stream's first audio (about a second with a null sink). The program loads the
+  // synthesizer as its window shows, well before anyone can set an alarm, so the plays measured
+  // come after that start; FirstPlayWhileStreamStarts shows the start itself.
+  std::this_thread::sleep_for(std::chrono::seconds(3));
   const long rssReady = ResidentKilobytes();
 
   std::vector<double> laterCalls, firstEvent;
@@ -169,6 +204,7 @@ int main(int argc, char** argv) {
   player.StopMelody();
 
   const auto firstCalls = Of(FirstCalls(soundFont, 10));
+  const double whileStreamStarts = FirstPlayWhileStreamStarts(soundFont);
 
   std::vector<double> synthLate;
   {
@@ -184,11 +220,12 @@ int main(int argc, char** argv) {
               firstCalls.median, firstCalls.max);
   std::printf("PlayMelody, later calls: median %.3f ms, max %.3f ms (%zu calls)\n",
               Of(laterCalls).median, Of(laterCalls).max, laterCalls.size());
-  // The first play after loading waits for the sound server to start taking the stream's audio.
   const auto restarts = Of(std::vector(firstEvent.begin() + 1, firstEvent.end()));
   std::printf("PlayMelody to the first event handed to the synthesizer: first play %.3f ms; "
               "then median %.3f ms, p99 %.3f ms, max %.3f ms\n", firstEvent.front(), restarts.median,
               restarts.p99, restarts.max);
+  std::printf("PlayMelody to the first event handed, 0.5 s after loading, while the sound server "
+              "starts the stream: %.1f ms\n", whileStreamStarts);
   std::printf("events handed, %zu: distance from their time on the synthesizer's clock: max %.3f ms\n",
               synthLate.size(), Of(synthLate).max);
   std::printf("CPU per second of music: ours %.4f s", ourCpu);
