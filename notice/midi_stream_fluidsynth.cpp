@@ -9,6 +9,7 @@
 // channels at the next step. Played blocks go back to their player from the rendering thread,
 // outside every lock of the synthesizer.
 #include <fluidsynth.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -204,6 +205,8 @@ void MelodySynthesizer::Impl::Load() {
   // Loading is background work: the thread that asked for it (the user interface) goes first.
   setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLoaderNice);
   const bool ok = LoadSoundFont() && (!options.toSoundDevice || OpenAudioDriver());
+  // Reading the SoundFont leaves megabytes of scratch memory behind; it goes back to the system.
+  malloc_trim(0);
   {
     std::lock_guard lock(loadedMutex);
     state = ok ? State::kReady : State::kFailed;
