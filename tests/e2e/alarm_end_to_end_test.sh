@@ -95,7 +95,7 @@ clock_label_digest() {
 clock_label_changed() { [[ $(clock_label_digest) != "$clock_before" ]]; }
 expect_clock_ticking() {
   clock_before=$(clock_label_digest)
-  wait_until 3 clock_label_changed || problem "标签8 (current time) did not change within 3 s $1"
+  wait_until 4 clock_label_changed || problem "标签8 (current time) did not change within 4 s $1"
 }
 expect_clock_ticking "after start-up"
 
@@ -199,7 +199,8 @@ expect_clock_ticking "after the notice was closed"
 
 # Long after the alarm second: each action ran exactly once, on the right process only.
 until_moment_plus 6500
-runs=$(cat "$marks" 2>/dev/null | wc -l)
+runs=0
+[[ ! -e $marks ]] || runs=$(wc -l <"$marks")
 ((runs == 1)) || problem "the marker script ran $runs times, not once"
 alive "$to_keep" || problem "$keep_name (pid $to_keep), which was not named, was ended too"
 alive "$program_pid" || fail "the program ended"

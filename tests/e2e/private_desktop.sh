@@ -14,7 +14,7 @@ start_group() {
 # Whether process PID runs (a process that has ended but is not yet reaped does not).
 alive() {
   local state
-  state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1)
+  state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1) || return 1
   [[ -n $state && $state != Z && $state != X ]]
 }
 dead() { ! alive "$1"; }
