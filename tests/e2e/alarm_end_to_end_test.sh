@@ -148,12 +148,7 @@ until_moment_plus -800
 alive "$to_close" || problem "$close_name ended before the alarm moment"
 expect_clock_ticking "while armed"
 
-marker_ran() { [[ -s $marks ]]; }
-if wait_until 15 marker_ran; then
-  note "the marker script ran at $(from_moment "$(head -n1 "$marks")") s"
-else
-  problem "the marker script $marker, typed into 编辑框1, did not run within 15 s of the moment"
-fi
+# The notice of the close-program action comes last of the alarm's actions.
 notice_title=$(text_of 信息)
 notice_shown() {
   notice_window=$(window_titled "$notice_title")
@@ -162,14 +157,20 @@ notice_shown() {
 if ! wait_until 15 notice_shown; then
   fail "no window titled '$notice_title' within 15 s of the moment; windows: $(top_level_windows)"
 fi
-# The notice comes up over the main window; moved aside, as a person might, it leaves the
-# current-time label in sight.
 note "a window titled '$notice_title' is shown"
+# Moved aside, as a person might, it leaves the current-time label in sight.
 xdotool windowmove --sync "$notice_window" 0 0
-if wait_until 10 dead "$to_close"; then
+
+marker_ran() { [[ -s $marks ]]; }
+if wait_until 5 marker_ran; then
+  note "the marker script ran at $(from_moment "$(head -n1 "$marks")") s"
+else
+  problem "the marker script $marker, typed into 编辑框1, did not run with the alarm's actions"
+fi
+if wait_until 5 dead "$to_close"; then
   note "$close_name has ended"
 else
-  problem "$close_name (pid $to_close), typed into 进程组合框, still runs"
+  problem "$close_name (pid $to_close), typed into 进程组合框, still runs after the notice came"
 fi
 
 # The alarm check runs on every tick within the alarm second, each time showing the balloon
