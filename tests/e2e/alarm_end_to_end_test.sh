@@ -34,7 +34,9 @@ finish() {
 trap finish EXIT
 trap 'exit 1' INT TERM HUP
 
-# Local time in a fixed zone, the same for the program and for the moment typed.
+# Local time in a fixed zone, the same for the program and for the moment typed; Qt on X11 with
+# none of the machine's scaling or other settings.
+unset "${!QT_@}"
 export TZ=CST-8 LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
 make_private_home "$root"
 start_x_server "$root"

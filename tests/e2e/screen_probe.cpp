@@ -7,6 +7,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -136,28 +137,45 @@ int Usage() {
   return 2;
 }
 
+std::optional<std::vector<int>> Numbers(const std::vector<std::string>& words) {
+  std::vector<int> numbers;
+  for (const std::string& word : words) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+    if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
+    numbers.push_back(number);
+  }
+  return numbers;
+}
+
+int PrintDigest(Display* display, const std::vector<int>& rectangle) {
+  const ScreenArea area(display, rectangle[0], rectangle[1], rectangle[2], rectangle[3]);
+  if (!area.Read()) return Usage();
+  std::printf("%016llx\n", static_cast<unsigned long long>(area.Digest()));
+  return 0;
+}
+
+int CheckBalloon(Display* display, const std::vector<int>& tip) {
+  const Screen* screen = DefaultScreenOfDisplay(display);
+  const ScreenArea all(display, 0, 0, WidthOfScreen(screen), HeightOfScreen(screen));
+  return BalloonCheck(all, tip[0], tip[1]).Run() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty()) return Usage();
+  if (argc < 2) return Usage();
+  const std::string command = argv[1];
+  const auto numbers = Numbers(std::vector<std::string>(argv + 2, argv + argc));
+  const bool digest = command == "digest" && numbers && numbers->size() == 4;
+  const bool balloon = command == "balloon" && numbers && numbers->size() == 2;
+  if (!digest && !balloon) return Usage();
   Display* display = XOpenDisplay(nullptr);
   if (!display) {
     std::fprintf(stderr, "screen_probe: cannot open the display\n");
     return 2;
   }
-  int status = 0;
-  if (args[0] == "digest" && args.size() == 5) {
-    const ScreenArea area(display, std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), std::stoi(args[4]));
-    if (!area.Read()) return Usage();
-    std::printf("%016llx\n", static_cast<unsigned long long>(area.Digest()));
-  } else if (args[0] == "balloon" && args.size() == 3) {
-    const Screen* screen = DefaultScreenOfDisplay(display);
-    const ScreenArea all(display, 0, 0, WidthOfScreen(screen), HeightOfScreen(screen));
-    status = BalloonCheck(all, std::stoi(args[1]), std::stoi(args[2])).Run() ? 0 : 1;
-  } else {
-    status = Usage();
-  }
+  const int status = digest ? PrintDigest(display, *numbers) : CheckBalloon(display, *numbers);
   XCloseDisplay(display);
   return status;
 }
