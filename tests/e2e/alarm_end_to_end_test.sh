@@ -208,8 +208,9 @@ runs=0
 alive "$to_keep" || problem "$keep_name (pid $to_keep), which was not named, was ended too"
 alive "$program_pid" || fail "the program ended"
 
-# The sound: silent up to just before the moment, the melody from shortly after it on. The first
-# play of the melody waits for the sound server to take the synthesizer's stream: about a second.
+# The sound: silent up to just before the moment, the melody from shortly after it on. The alarm
+# check runs within half a second of the moment, the melody opens with a one-beat lead-in and its
+# first play waits for the sound server to take the stream: it is heard about a second after.
 read -r quiet_s quiet_max onset loud_s loud_share loud_mean < <(
   "$sound_levels" "$root/recording.raw" "$recording_rate" 100 | awk -v start="$recording_start" \
     -v moment="$alarm_moment" -v loud=300 '
