@@ -178,10 +178,10 @@ fi
 # The alarm check runs on every tick within the alarm second, each time showing the balloon
 # anew; look at it, and click it away, once that second is over.
 until_moment_plus 1500
+expect_clock_ticking "while the notice is open"
 balloon_seen() { "$screen_probe" balloon "$tip_x" "$tip_y" >"$root/balloon.txt"; }
 if wait_until 10 balloon_seen; then
   note "$(cat "$root/balloon.txt")"
-  expect_clock_ticking "while the notice is open"
   xdotool mousemove --sync $((tip_x + 6)) $((tip_y - 26)) click 1
   corner_restored() { [[ $("$screen_probe" digest "${corner[@]}") == "$corner_before" ]]; }
   wait_until 5 corner_restored || problem "the balloon did not go away within 5 s of a click on it"
