@@ -95,9 +95,11 @@ clock_label_digest() {
   "$screen_probe" digest "$x" "$y" "$w" "$h"
 }
 clock_label_changed() { [[ $(clock_label_digest) != "$clock_before" ]]; }
+# Within SECONDS, 4 unless given.
 expect_clock_ticking() {
+  local seconds=${2:-4}
   clock_before=$(clock_label_digest)
-  wait_until 4 clock_label_changed || problem "标签8 (current time) did not change within 4 s $1"
+  wait_until "$seconds" clock_label_changed || problem "标签8 (current time) did not change within $seconds s $1"
 }
 expect_clock_ticking "after start-up"
 
@@ -114,20 +116,21 @@ type_into 编辑框1 "$marker"
 type_into 进程组合框 "$close_name"
 
 # Types a moment a few seconds ahead into the six boxes and arms the alarm with 开 始, provided
-# the clock display still has time to take the moment in before it comes; else tries further
-# ahead. The boxes' places are worked out before the clock is read.
+# 2.5 s are left before it comes, time for the clock display to take the moment in and for the
+# clock to be seen ticking; else tries further ahead. The boxes' places are worked out before
+# the clock is read.
 moment_boxes=(组合框1 组合框2 组合框3 组合框4 组合框5 组合框6)
 declare -A box_selection
 for box in "${moment_boxes[@]}"; do box_selection[$box]=$(select_words "$box"); done
 arm_alarm() {
-  local lead=4 attempt parts i
+  local lead=5 attempt parts i
   for attempt in 1 2 3; do
     alarm_moment=$((${EPOCHREALTIME%.*} + 1 + lead))
     read -r -a parts < <(date -d "@$alarm_moment" '+%Y %-m %-d %-H %-M %-S')
     for i in "${!moment_boxes[@]}"; do
       type_over "${box_selection[${moment_boxes[i]}]}" "${parts[i]}"
     done
-    if (($(now_us) <= alarm_moment * 1000000 - 1500000)); then
+    if (($(now_us) <= alarm_moment * 1000000 - 2500000)); then
       click_control 按钮2
       note "armed for $alarm_moment (${parts[*]} in $TZ)"
       return 0
@@ -135,7 +138,7 @@ arm_alarm() {
     note "typing the moment $alarm_moment took until $(now); again, further ahead"
     lead=$((lead * 2))
   done
-  fail "typing the alarm moment never finished 1.5 s before it (last lead $lead s)"
+  fail "typing the alarm moment never finished 2.5 s before it (last lead $lead s)"
 }
 arm_alarm
 
@@ -144,11 +147,12 @@ until_moment_plus() {
   ((us <= 0)) || sleep "$(awk -v us="$us" 'BEGIN { printf "%.3f", us / 1e6 }')"
 }
 
-# Before the moment, nothing has happened yet.
-until_moment_plus -800
+# Armed, before the moment: the clock goes on (seen before the notice can cover it), and
+# nothing has happened yet.
+expect_clock_ticking "while armed" "$(awk -v t="$EPOCHREALTIME" -v m="$alarm_moment" 'BEGIN { printf "%.1f", m - 0.2 - t }')"
+until_moment_plus -500
 [[ ! -e $marks ]] || problem "the marker script ran before the alarm moment"
 alive "$to_close" || problem "$close_name ended before the alarm moment"
-expect_clock_ticking "while armed"
 
 # The notice of the close-program action comes last of the alarm's actions.
 notice_title=$(text_of 信息)

@@ -31,11 +31,11 @@ stop_private_desktop() {
   started_groups=()
 }
 
-# Polls a condition (a command) every 0.1 s for up to SECONDS; false when it never held.
+# Polls a condition (a command) every 0.1 s for up to SECONDS (with decimals); false when it
+# never held.
 wait_until() {
-  local seconds=$1
+  local deadline=$((${EPOCHREALTIME/./} + $(awk -v s="$1" 'BEGIN { printf "%d", s * 1e6 }')))
   shift
-  local deadline=$((${EPOCHREALTIME/./} + seconds * 1000000))
   until "$@"; do
     ((${EPOCHREALTIME/./} < deadline)) || return 1
     sleep 0.1
