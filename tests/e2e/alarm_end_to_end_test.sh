@@ -1,0 +1,237 @@
+#!/usr/bin/env bash
+# The built program on a private desktop, used as a person would: an alarm a few seconds ahead
+# with the melody and balloon, a marker script to run and a process to close. Everything is
+# checked from outside the program: the files the script writes, the processes, the windows, the
+# screen and the sound the null sink carries.
+# Usage: alarm_end_to_end_test.sh PROGRAM SCREEN_PROBE SOUND_LEVELS DESIGN_FILE TEXTS_FILE
+set -euo pipefail
+program=$1 screen_probe=$2 sound_levels=$3 design_file=$4 texts_file=$5
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/private_desktop.sh"
+source "$here/main_window_driver.sh"
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+# A failed check that leaves the later checks worth running.
+problem() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+root=$(mktemp -d /tmp/e2e.XXXXXX)
+finish() {
+  local status=$?
+  if ((status != 0)) && [[ -s $root/program.log ]]; then
+    echo "--- program output ---" >&2
+    tail -n 40 "$root/program.log" >&2
+  fi
+  stop_private_desktop
+  rm -rf "$root"
+}
+trap finish EXIT
+trap 'exit 1' INT TERM HUP
+
+# Local time in a fixed zone, the same for the program and for the moment typed; Qt on X11 with
+# none of the machine's scaling or other settings.
+unset "${!QT_@}"
+export TZ=CST-8 LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
+make_private_home "$root"
+start_x_server "$root"
+start_buses "$root"
+start_sound_server "$root"
+start_recording "$root/recording.raw"
+
+now() { echo "$EPOCHREALTIME"; }
+# Microseconds since the epoch, for comparisons.
+now_us() { echo "${EPOCHREALTIME/./}"; }
+# Seconds from the alarm moment to TIME (default now), as +1.2.
+from_moment() { awk -v t="${1:-$EPOCHREALTIME}" -v m="$alarm_moment" 'BEGIN { printf "%+.1f", t - m }'; }
+# Progress, stamped with the time from the alarm moment once there is one.
+note() {
+  if [[ -n ${alarm_moment:-} ]]; then echo "[$(from_moment) s] $*"; else echo "$*"; fi
+}
+
+# Two processes of our own, named uniquely: the one to close and one that must live on. Each is
+# a copy of sleep that is not a child of this shell (so that its end is nobody's news here), the
+# leader of its own process group, last in started_groups.
+start_named_process() {
+  local pid_file=$root/$1.pid
+  cp /bin/sleep "$root/bin/$1"
+  setsid -f sh -c 'echo $$ >"$1"; exec "$2" 600' sh "$pid_file" "$root/bin/$1"
+  wait_until 10 test -s "$pid_file" || fail "$1 did not start"
+  started_groups+=("$(cat "$pid_file")")
+}
+tag=$(basename "$root" | tr -dc 'a-zA-Z0-9' | tr 'A-Z' 'a-z')
+close_name=e2eclose$tag keep_name=e2ekeep$tag
+mkdir "$root/bin"
+start_named_process "$close_name"
+to_close=${started_groups[-1]}
+start_named_process "$keep_name"
+to_keep=${started_groups[-1]}
+
+# The program to run: appends a line to a file each time it runs.
+marker=$root/marker.sh marks=$root/marks
+printf '#!/bin/sh\ndate +%%s.%%N >>%s\n' "$marks" >"$marker"
+chmod +x "$marker"
+
+start_group "$program" >"$root/program.log" 2>&1
+program_pid=$!
+title=$(text_of 标题)
+main_window_shown() {
+  main_window=$(window_titled "$title")
+  [[ -n $main_window ]]
+}
+wait_until 60 main_window_shown || fail "no window titled '$title' within 60 s; windows: $(top_level_windows)"
+xdotool windowfocus --sync "$main_window"
+find_main_window_origin
+
+# The current-time label must change every second, whatever else is going on.
+clock_label_digest() {
+  local x y w h
+  read -r x y w h < <(control_on_screen 标签8)
+  "$screen_probe" digest "$x" "$y" "$w" "$h"
+}
+clock_label_changed() { [[ $(clock_label_digest) != "$clock_before" ]]; }
+# Within SECONDS, 4 unless given.
+expect_clock_ticking() {
+  local seconds=${2:-4}
+  clock_before=$(clock_label_digest)
+  wait_until "$seconds" clock_label_changed || problem "标签8 (current time) did not change within $seconds s $1"
+}
+expect_clock_ticking "after start-up"
+
+read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+tip_x=$((screen_width - 60)) tip_y=$((screen_height - 20))
+# The bottom-right corner where the balloon comes up, as it looks without it.
+corner=(760 600 $((screen_width - 760)) $((screen_height - 600)))
+corner_before=$("$screen_probe" digest "${corner[@]}")
+
+click_control 闹铃x
+click_control 运行程序x
+click_control 关闭程序x
+type_into 编辑框1 "$marker"
+type_into 进程组合框 "$close_name"
+
+# Types a moment a few seconds ahead into the six boxes and arms the alarm with 开 始, provided
+# 2.5 s are left before it comes, time for the clock display to take the moment in and for the
+# clock to be seen ticking; else tries further ahead. The boxes' places are worked out before
+# the clock is read.
+moment_boxes=(组合框1 组合框2 组合框3 组合框4 组合框5 组合框6)
+declare -A box_selection
+for box in "${moment_boxes[@]}"; do box_selection[$box]=$(select_words "$box"); done
+arm_alarm() {
+  local lead=5 attempt parts i
+  for attempt in 1 2 3; do
+    alarm_moment=$((${EPOCHREALTIME%.*} + 1 + lead))
+    read -r -a parts < <(date -d "@$alarm_moment" '+%Y %-m %-d %-H %-M %-S')
+    for i in "${!moment_boxes[@]}"; do
+      type_over "${box_selection[${moment_boxes[i]}]}" "${parts[i]}"
+    done
+    if (($(now_us) <= alarm_moment * 1000000 - 2500000)); then
+      click_control 按钮2
+      note "armed for $alarm_moment (${parts[*]} in $TZ)"
+      return 0
+    fi
+    note "typing the moment $alarm_moment took until $(now); again, further ahead"
+    lead=$((lead * 2))
+  done
+  fail "typing the alarm moment never finished 2.5 s before it (last lead $lead s)"
+}
+arm_alarm
+
+until_moment_plus() {
+  local us=$(((alarm_moment * 1000 + $1) * 1000 - $(now_us)))
+  ((us <= 0)) || sleep "$(awk -v us="$us" 'BEGIN { printf "%.3f", us / 1e6 }')"
+}
+
+# Armed, before the moment: the clock goes on (seen before the notice can cover it), and
+# nothing has happened yet.
+expect_clock_ticking "while armed" "$(awk -v t="$EPOCHREALTIME" -v m="$alarm_moment" 'BEGIN { printf "%.1f", m - 0.2 - t }')"
+until_moment_plus -500
+[[ ! -e $marks ]] || problem "the marker script ran before the alarm moment"
+alive "$to_close" || problem "$close_name ended before the alarm moment"
+
+# The notice of the close-program action comes last of the alarm's actions.
+notice_title=$(text_of 信息)
+notice_shown() {
+  notice_window=$(window_titled "$notice_title")
+  [[ -n $notice_window ]]
+}
+if ! wait_until 15 notice_shown; then
+  fail "no window titled '$notice_title' within 15 s of the moment; windows: $(top_level_windows)"
+fi
+note "a window titled '$notice_title' is shown"
+# Moved aside, as a person might, it leaves the current-time label in sight.
+xdotool windowmove --sync "$notice_window" 0 0
+
+marker_ran() { [[ -s $marks ]]; }
+if wait_until 5 marker_ran; then
+  note "the marker script ran at $(from_moment "$(head -n1 "$marks")") s"
+else
+  problem "the marker script $marker, typed into 编辑框1, did not run with the alarm's actions"
+fi
+if wait_until 5 dead "$to_close"; then
+  note "$close_name has ended"
+else
+  problem "$close_name (pid $to_close), typed into 进程组合框, still runs after the notice came"
+fi
+
+# The alarm check runs on every tick within the alarm second, each time showing the balloon
+# anew; look at it, and click it away, once that second is over.
+until_moment_plus 1500
+expect_clock_ticking "while the notice is open"
+balloon_seen() { "$screen_probe" balloon "$tip_x" "$tip_y" >"$root/balloon.txt"; }
+if wait_until 10 balloon_seen; then
+  note "$(cat "$root/balloon.txt")"
+  xdotool mousemove --sync $((tip_x + 6)) $((tip_y - 26)) click 1
+  corner_restored() { [[ $("$screen_probe" digest "${corner[@]}") == "$corner_before" ]]; }
+  wait_until 5 corner_restored || problem "the balloon did not go away within 5 s of a click on it"
+else
+  problem "no balloon at the bottom-right corner (stem tip at $tip_x,$tip_y): $(cat "$root/balloon.txt")"
+fi
+
+xdotool windowfocus --sync "$notice_window" key Return
+notice_closed() { ! notice_shown; }
+if wait_until 10 notice_closed; then
+  note "the notice closed on Enter"
+else
+  problem "the '$notice_title' window did not close on Enter"
+fi
+alive "$program_pid" || fail "the program ended after its notice was closed"
+main_window_shown || problem "the main window is gone after the notice was closed"
+expect_clock_ticking "after the notice was closed"
+
+# Long after the alarm second: each action ran exactly once, on the right process only.
+until_moment_plus 6500
+runs=0
+[[ ! -e $marks ]] || runs=$(wc -l <"$marks")
+((runs == 1)) || problem "the marker script ran $runs times, not once"
+alive "$to_keep" || problem "$keep_name (pid $to_keep), which was not named, was ended too"
+alive "$program_pid" || fail "the program ended"
+
+# The sound: silent up to just before the moment, the melody from shortly after it on. The alarm
+# check runs within half a second of the moment, the melody opens with a one-beat lead-in and its
+# first play waits for the sound server to take the stream: it is heard about a second after.
+read -r quiet_s quiet_max onset loud_s loud_share loud_mean < <(
+  "$sound_levels" "$root/recording.raw" "$recording_rate" 100 | awk -v start="$recording_start" \
+    -v moment="$alarm_moment" -v loud=300 '
+    { t = start + $1 }
+    t + 0.1 <= moment - 0.3 { quiet++; if ($2 > quietMax) quietMax = $2 }
+    t >= moment + 3 { after++; sum += $2; if ($2 >= loud) louder++ }
+    $2 >= loud && onset == "" { onset = sprintf("%+.1f", t - moment) }
+    END {
+      printf "%.1f %.0f %s %.1f %.2f %.0f\n", quiet / 10, quietMax, onset == "" ? "none" : onset,
+             after / 10, after ? louder / after : 0, after ? sum / after : 0
+    }')
+note "sound: ${quiet_s} s before the moment at most RMS $quiet_max; first loud at ${onset} s;" \
+  "${loud_s} s from 3 s after it: ${loud_share} of it loud, mean RMS $loud_mean"
+awk -v s="$quiet_s" -v m="$quiet_max" 'BEGIN { exit !(s >= 2 && m <= 30) }' ||
+  problem "the recording was not silent before the moment: ${quiet_s} s, RMS up to $quiet_max (at most 30 wanted)"
+awk -v o="$onset" -v s="$loud_s" -v share="$loud_share" 'BEGIN { exit !(o != "none" && o >= -0.3 && o <= 3 && s >= 3 && share >= 0.8) }' ||
+  problem "the recording did not carry the melody after the moment: first loud at $onset s, ${loud_share} of ${loud_s} s loud"
+
+((failures == 0)) || fail "$failures checks failed"
+echo "PASS: marker ran once, $close_name closed and $keep_name kept, notice closed, balloon shown and clicked away, melody recorded"

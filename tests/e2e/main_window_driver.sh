@@ -1,0 +1,75 @@
+# Sourced by the end-to-end test: drives the alarm clock's windows with xdotool as a person would,
+# finding controls by their place in the main window's design. Needs $design_file (the design
+# table's source) and $texts_file (the program's texts).
+
+# The text the program shows under NAME, in UTF-8.
+text_of() {
+  sed -n "s/^$1 = //p" "$texts_file"
+}
+
+# Left, top, width and height of a control in the main window's client area, from its design.
+control_box() {
+  local box
+  box=$(sed -n "s/.*\"$1\", {\([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)}.*/\1 \2 \3 \4/p" "$design_file")
+  [[ -n $box ]] || fail "no control $1 in $design_file"
+  echo "$box"
+}
+
+# The top-level windows, one "id "title": ..." per line. Only the program under test has windows
+# on this X server.
+top_level_windows() {
+  xwininfo -root -children | grep '^ *0x'
+}
+
+# The id of the window on the screen titled TITLE, if there is one.
+window_titled() {
+  local id
+  for id in $(top_level_windows | awk -v title="\"$1\":" '{
+      rest = substr($0, index($0, $1) + length($1) + 1)
+      if (index(rest, title) == 1) print $1
+    }'); do
+    if xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+      echo "$id"
+      return
+    fi
+  done
+}
+
+# Sets main_x, main_y: the screen position of the main window's client area.
+find_main_window_origin() {
+  local X Y WINDOW WIDTH HEIGHT SCREEN
+  eval "$(xdotool getwindowgeometry --shell "$main_window")"
+  main_x=$X main_y=$Y
+}
+
+# The screen rectangle "x y w h" of a control.
+control_on_screen() {
+  local x y w h
+  read -r x y w h < <(control_box "$1")
+  echo "$((main_x + x)) $((main_y + y)) $w $h"
+}
+
+# xdotool's words for a click on a control at its middle, or DX pixels in from its left edge.
+click_words() {
+  local x y w h
+  read -r x y w h < <(control_on_screen "$1")
+  echo "mousemove --sync $((x + ${2:-w / 2})) $((y + h / 2)) click 1"
+}
+
+click_control() {
+  xdotool $(click_words "$@")
+}
+
+# xdotool's words that select what a box holds: a click near its left end, then ctrl+a.
+select_words() {
+  echo "$(click_words "$1" 8) key --clearmodifiers ctrl+a"
+}
+
+# Types TEXT (without blanks) over what SELECT_WORDS selected.
+type_over() {
+  xdotool $1 type --delay 15 -- "$2"
+}
+
+type_into() {
+  type_over "$(select_words "$1")" "$2"
+}
