@@ -24,8 +24,7 @@ BalloonTip::BalloonTip(QWidget& mainWindow, const balloon::Settings& settings)
     : settings_(settings),
       window_(new BalloonWindow(&mainWindow)),
       inputWatch_(std::make_unique<BalloonInputWatch>([this] { HideBalloon(); })) {
-  // The window and the text style's faces are made ready now, so that a balloon shows at once.
-  window_->winId();
+  // The text style's faces are made ready now, as the window is, so that a balloon shows at once.
   MeasureBalloonText(QStringLiteral(u"时M"), settings_);
   autoHide_.setSingleShot(true);
   QObject::connect(&autoHide_, &QTimer::timeout, [this] { HideBalloon(); });

@@ -82,6 +82,21 @@ TEST_F(BalloonTipTest, ShowsAtOnceOnTopWithoutTakingTheActivation) {
   EXPECT_FALSE(balloon->mask().contains(QPoint(2, place.height - 2)));
 }
 
+// The program makes the component before its main window shows; the controls must stay
+// drawn by the window itself rather than each getting a native window.
+TEST_F(BalloonTipTest, MadeBeforeTheMainWindowShowsLeavesItsControlsWithoutNativeWindows) {
+  tip.reset();
+  window = MainWindow::Build();
+  Make(balloon::k气球提示框1);
+  ShowMainWindow();
+  Show();
+  ASSERT_TRUE(Shown());
+  for (const QWidget* control : window->Widget().findChildren<QWidget*>()) {
+    if (!control->isWindow())
+      EXPECT_EQ(control->internalWinId(), 0u) << control->objectName().toStdString();
+  }
+}
+
 TEST_F(BalloonTipTest, InputAnywhereInTheProgramOrLosingTheActivationHidesIt) {
   const std::pair<const char*, std::function<void()>> causes[] = {
       {"left click in the main window", [&] { QTest::mouseClick(Label(), Qt::LeftButton); }},
