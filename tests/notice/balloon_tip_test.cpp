@@ -92,8 +92,8 @@ TEST_F(BalloonTipTest, MadeBeforeTheMainWindowShowsLeavesItsControlsWithoutNativ
   Show();
   ASSERT_TRUE(Shown());
   for (const QWidget* control : window->Widget().findChildren<QWidget*>()) {
-    if (!control->isWindow())
-      EXPECT_EQ(control->internalWinId(), 0u) << control->objectName().toStdString();
+    if (control->isWindow()) continue;
+    EXPECT_EQ(control->internalWinId(), 0u) << control->objectName().toStdString();
   }
 }
 
