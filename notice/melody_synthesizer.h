@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "notice/melody_instruments.h"
 #include "notice/midi_output_stream.h"
 
 // One event as it reaches the synthesizer, in sample frames of the synthesizer's output.
@@ -29,6 +30,8 @@ class MelodySynthesizer {
   struct Options {
     // Tried in this order; the first that exists is loaded.
     std::vector<std::string> soundFonts = StandardSoundFonts();
+    // Read in while loading, so that the first play waits for no sample to be read.
+    std::vector<MelodyInstrument> instruments;
     // Play to a sound device; without one, the owner renders with Render().
     bool toSoundDevice = true;
     // For measurements: called on the rendering thread as each event is handed over.

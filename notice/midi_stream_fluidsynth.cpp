@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "notice/alarm_melody.h"
 #include "notice/melody_synthesizer.h"
 #include "notice/stream_timeline.h"
 
@@ -32,6 +33,7 @@ namespace {
 constexpr int kGroups = 4;
 constexpr int kChannelsPerGroup = 16;
 constexpr int kDrumChannel = 9;
+constexpr int kDrumBank = 128;
 constexpr int kStepFrames = 64;
 constexpr int kMaxFinishedPerRender = 2 * kGroups;  // a stream holds two blocks
 constexpr const char* kAudioDrivers[] = {"pulseaudio", "alsa"};
@@ -230,10 +232,15 @@ bool MelodySynthesizer::Impl::LoadSoundFont() {
   fluid_settings_getnum(settings, "synth.sample-rate", &rate);
   auto* made = new_fluid_synth(settings);
   if (!made) return false;
-  if (fluid_synth_sfload(made, soundFont->c_str(), 0) == FLUID_FAILED) {
+  const int soundFontId = fluid_synth_sfload(made, soundFont->c_str(), 0);
+  if (soundFontId == FLUID_FAILED) {
     delete_fluid_synth(made);
     return false;
   }
+  // Choosing an instrument reads its samples; the ones asked for are read now and kept, not on
+  // the rendering thread when the melody starts (where the drums alone would take 50 ms).
+  for (const auto& [channel, program] : options.instruments)
+    fluid_synth_pin_preset(made, soundFontId, channel == kDrumChannel ? kDrumBank : 0, program);
   for (int group = 0; group < kGroups; ++group)
     fluid_synth_set_channel_type(made, group * kChannelsPerGroup + kDrumChannel, CHANNEL_TYPE_DRUM);
   std::lock_guard lock(mutex);
@@ -409,7 +416,9 @@ MelodySynthesizer& ProgramSynthesizer() {
     // Failures are silent: the program shows no message for a missing sound device.
     for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
       fluid_set_log_function(level, nullptr, nullptr);
-    return MelodySynthesizer::Options{};
+    MelodySynthesizer::Options options;
+    options.instruments = InstrumentsOf(AlarmMelody);
+    return options;
   }()};
   return synthesizer;
 }

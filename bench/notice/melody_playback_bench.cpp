@@ -69,6 +69,7 @@ std::vector<double> FirstCalls(const std::string& soundFont, int times) {
   for (int i = 0; i < times; ++i) {
     MelodySynthesizer::Options options;
     options.soundFonts = {soundFont};
+    options.instruments = InstrumentsOf(AlarmMelody);
     MelodySynthesizer synthesizer(options);
     MelodyPlayer player{[&](std::uint16_t division, MidiOutputStream::BlockDone done) {
       return synthesizer.OpenStream(division, std::move(done));
@@ -90,6 +91,7 @@ double FirstPlayWhileStreamStarts(const std::string& soundFont) {
   std::optional<Clock::time_point> firstHandOff;
   MelodySynthesizer::Options options;
   options.soundFonts = {soundFont};
+  options.instruments = InstrumentsOf(AlarmMelody);
   options.onHandOff = [&](const SynthesizerHandOff&) {
     std::lock_guard lock(mutex);
     if (!firstHandOff) firstHandOff = Clock::now();
@@ -128,6 +130,7 @@ int main(int argc, char** argv) {
   std::vector<Clock::time_point> handedAt;
   MelodySynthesizer::Options options;
   options.soundFonts = {soundFont};
+  options.instruments = InstrumentsOf(AlarmMelody);
   options.onHandOff = [&](const SynthesizerHandOff& handOff) {
     std::lock_guard lock(mutex);
     handOffs.push_back(handOff);

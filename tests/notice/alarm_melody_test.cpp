@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "notice/melody_instruments.h"
 #include "notice/melody_player.h"
 #include "tests/notice/virtual_midi_device.h"
 
@@ -124,6 +125,15 @@ TEST_F(AlarmMelodyPlayed, UsesSeveralInstrumentsAndChangesTempo) {
   EXPECT_GE(programs.size(), 8u);
   EXPECT_EQ(channels.size(), 10u);
   EXPECT_GE(tempoChanges, 2);
+}
+
+TEST_F(AlarmMelodyPlayed, InstrumentsReadAheadAreTheOnesItChooses) {
+  std::set<std::pair<int, int>> chosen, readAhead;
+  for (const auto& played : device.played)
+    if ((played.event & 0xF0) == 0xC0) chosen.insert({played.event & 0x0F, played.event >> 8 & 0x7F});
+  for (const auto& [channel, program] : InstrumentsOf(AlarmMelody)) readAhead.insert({channel, program});
+  EXPECT_EQ(readAhead, chosen);
+  EXPECT_EQ(chosen.size(), 10u);
 }
 
 TEST_F(AlarmMelodyPlayed, LoopsWithItsLeadInAsTheBreath) {
