@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -44,6 +45,10 @@ constexpr int kPeriodFrames = 128;
 constexpr int kPeriods = 8;
 constexpr int kSustainPedal = 64;
 constexpr int kLoaderNice = 10;
+// The sound device stays open while anything sounds and this long after: an idle program keeps
+// no audio stream running. A stream that starts opens it again.
+constexpr int kQuietSecondsBeforeClosing = 3;
+constexpr auto kQuietCheck = std::chrono::milliseconds(500);
 
 }  // namespace
 
@@ -61,6 +66,7 @@ struct MelodySynthesizer::Impl {
   void Load();
   bool LoadSoundFont();
   bool OpenAudioDriver();
+  void KeepSoundDevice();
   void Render(float* left, float* right, int frames);
   // With mutex held: takes the due events of every stream up to `endFrame` into `due`, and
   // the blocks played to their end into `finished`.
@@ -74,6 +80,7 @@ struct MelodySynthesizer::Impl {
   std::thread loader;
   std::mutex loadedMutex;
   std::condition_variable loaded;
+  std::thread deviceKeeper;
 
   fluid_settings_t* settings = nullptr;
   fluid_synth_t* synth = nullptr;
@@ -81,6 +88,10 @@ struct MelodySynthesizer::Impl {
 
   std::mutex mutex;  // the streams, their queues, the frame count
   std::condition_variable callbacksDone;
+  std::condition_variable deviceWanted;
+  bool ending = false;
+  int runningStreams = 0;
+  std::int64_t lastSoundFrame = 0;  // the last frame rendered while a stream ran or a note sounded
   bool inCallbacks = false;
   std::array<SynthStream*, kGroups> groups{};
   std::array<bool, kGroups> silenceGroup{};  // reset asked for, to be done at the next step
@@ -114,6 +125,7 @@ class SynthStream final : public MidiOutputStream {
   ~SynthStream() override {
     Reset();
     std::unique_lock lock(synthesizer_.mutex);
+    if (running_) --synthesizer_.runningStreams;
     synthesizer_.groups[group_] = nullptr;
     synthesizer_.releaseGroup[group_] = true;
     synthesizer_.callbacksDone.wait(lock, [this] { return !synthesizer_.inCallbacks; });
@@ -129,12 +141,15 @@ class SynthStream final : public MidiOutputStream {
     if (running_) return;
     running_ = true;
     origin_ = synthesizer_.frames - FramesOf(timeline_.Now());
+    ++synthesizer_.runningStreams;
+    synthesizer_.deviceWanted.notify_one();
   }
 
   void Stop() override {
     std::deque<MidiBlock*> handedBack;
     {
       std::lock_guard lock(synthesizer_.mutex);
+      if (running_) --synthesizer_.runningStreams;
       running_ = false;
       handedBack.swap(queue_);
       nextEvent_ = 0;
@@ -249,6 +264,34 @@ bool MelodySynthesizer::Impl::LoadSoundFont() {
   return true;
 }
 
+// Opens the sound device when a stream starts and closes it once all has been quiet for a while.
+// Opening and closing happen outside the lock, which the rendering thread takes.
+void MelodySynthesizer::Impl::KeepSoundDevice() {
+  {
+    std::unique_lock lock(loadedMutex);
+    loaded.wait(lock, [this] { return state != State::kLoading; });
+  }
+  if (state != State::kReady || !options.toSoundDevice) return;
+  const std::int64_t quietFrames = std::int64_t{kQuietSecondsBeforeClosing} * sampleRate;
+  std::unique_lock lock(mutex);
+  while (!ending) {
+    const bool wanted = runningStreams > 0 || frames - lastSoundFrame < quietFrames;
+    if (wanted == (driver != nullptr)) {
+      if (driver) deviceWanted.wait_for(lock, kQuietCheck);
+      else deviceWanted.wait(lock);
+      continue;
+    }
+    lock.unlock();
+    if (driver) {
+      delete_fluid_audio_driver(driver);
+      driver = nullptr;
+    } else if (!OpenAudioDriver()) {
+      std::this_thread::sleep_for(kQuietCheck);
+    }
+    lock.lock();
+  }
+}
+
 bool MelodySynthesizer::Impl::OpenAudioDriver() {
   fluid_settings_setint(settings, "audio.period-size", kPeriodFrames);
   fluid_settings_setint(settings, "audio.periods", kPeriods);
@@ -261,6 +304,12 @@ bool MelodySynthesizer::Impl::OpenAudioDriver() {
 }
 
 MelodySynthesizer::Impl::~Impl() {
+  {
+    std::lock_guard lock(mutex);
+    ending = true;
+  }
+  deviceWanted.notify_all();
+  if (deviceKeeper.joinable()) deviceKeeper.join();
   if (loader.joinable()) loader.join();
   if (driver) delete_fluid_audio_driver(driver);
   if (synth) delete_fluid_synth(synth);
@@ -294,6 +343,9 @@ void MelodySynthesizer::Impl::Render(float* left, float* right, int count) {
     }
     fluid_synth_write_float(synth, step, left, done, 1, right, done, 1);
   }
+  const bool notesSound = fluid_synth_get_active_voice_count(synth) > 0;
+  std::lock_guard lock(mutex);
+  if (notesSound || runningStreams > 0) lastSoundFrame = frames;
 }
 
 void MelodySynthesizer::Impl::TakeDue(std::int64_t endFrame) {
@@ -365,6 +417,7 @@ void MelodySynthesizer::StartLoading() {
   auto expected = State::kNotStarted;
   if (!impl_->state.compare_exchange_strong(expected, State::kLoading)) return;
   impl_->loader = std::thread([impl = impl_.get()] { impl->Load(); });
+  impl_->deviceKeeper = std::thread([impl = impl_.get()] { impl->KeepSoundDevice(); });
 }
 
 MelodySynthesizer::State MelodySynthesizer::WaitUntilLoaded() {
