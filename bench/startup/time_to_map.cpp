@@ -5,13 +5,17 @@
 //
 //   time_to_map [--timeout SECONDS] PROGRAM [ARGUMENTS...]
 //
-// Prints "MILLISECONDS PID" once the window is mapped, then stays until the program ends and
-// exits with its status; SIGTERM, SIGINT and SIGHUP are passed on to the program. Exit status
-// 124 when no window was mapped in time (the program is then ended), 125 when the display or
-// the program cannot be opened.
+// Prints "MILLISECONDS PID WINDOW_PID WINDOW" once the window is mapped (the program's process,
+// the process that owns the window, and the window's id), then stays until the program ends and
+// exits with its status. The program runs in a process group of its own: SIGTERM, SIGINT and
+// SIGHUP are passed on to the whole group, and whatever is left of the group once the program
+// has ended (helpers it started, such as a bus daemon) is ended and reaped too. Exit status 124
+// when no window was mapped in time (the program is then ended), 125 when the display or the
+// program cannot be opened.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,7 +37,7 @@ using Clock = std::chrono::steady_clock;
 volatile sig_atomic_t program = 0;
 
 void PassOn(int signal) {
-  if (program > 0) kill(program, signal);
+  if (program > 0) kill(-program, signal);
 }
 
 std::optional<pid_t> ParentOf(pid_t pid) {
@@ -75,10 +79,16 @@ std::optional<pid_t> WindowPid(Display* display, Window window) {
   return pid;
 }
 
-bool IsTheProgramsTopLevel(Display* display, const XMapEvent& map, pid_t started) {
-  if (map.override_redirect || map.event != DefaultRootWindow(display)) return false;
-  const auto pid = WindowPid(display, map.window);
-  return pid && DescendsFrom(*pid, started);
+struct Mapped {
+  Window window;
+  pid_t owner;
+};
+
+std::optional<Mapped> TheProgramsTopLevel(Display* display, const XMapEvent& map, pid_t started) {
+  if (map.override_redirect || map.event != DefaultRootWindow(display)) return std::nullopt;
+  const auto owner = WindowPid(display, map.window);
+  if (!owner || !DescendsFrom(*owner, started)) return std::nullopt;
+  return Mapped{map.window, *owner};
 }
 
 int IgnoreErrors(Display*, XErrorEvent*) { return 0; }  // a window may be gone before it is read
@@ -86,32 +96,52 @@ int IgnoreErrors(Display*, XErrorEvent*) { return 0; }  // a window may be gone 
 pid_t Start(char** command) {
   const pid_t pid = fork();
   if (pid == 0) {
+    setpgid(0, 0);
     execvp(command[0], command);
     std::fprintf(stderr, "time_to_map: cannot start %s: %s\n", command[0], std::strerror(errno));
     _exit(127);
   }
+  if (pid > 0) setpgid(pid, pid);
   return pid;
 }
 
-// Waits for the program's first top-level map; false when it ends or the time is up first.
-bool WaitForMap(Display* display, pid_t started, Clock::time_point deadline) {
+// Waits for the program's first top-level map; nothing when it ends or the time is up first.
+std::optional<Mapped> WaitForMap(Display* display, pid_t started, Clock::time_point deadline) {
   pollfd connection{ConnectionNumber(display), POLLIN, 0};
   for (;;) {
     while (XPending(display)) {
       XEvent event;
       XNextEvent(display, &event);
-      if (event.type == MapNotify && IsTheProgramsTopLevel(display, event.xmap, started)) return true;
+      if (event.type != MapNotify) continue;
+      if (auto mapped = TheProgramsTopLevel(display, event.xmap, started)) return mapped;
     }
-    if (waitpid(started, nullptr, WNOHANG) == started) return false;
+    if (waitpid(started, nullptr, WNOHANG) == started) return std::nullopt;
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-    if (left.count() <= 0) return false;
+    if (left.count() <= 0) return std::nullopt;
     poll(&connection, 1, static_cast<int>(std::min<long>(left.count(), 100)));
   }
 }
 
-int ExitStatus(pid_t pid) {
+// Reaps every process left to us; true when none is left.
+bool ReapAll(Clock::time_point until) {
+  for (;;) {
+    const pid_t reaped = waitpid(-1, nullptr, WNOHANG);
+    if (reaped < 0 && errno == ECHILD) return true;
+    if (reaped > 0) continue;
+    if (Clock::now() >= until) return false;
+    usleep(10'000);
+  }
+}
+
+// Waits for the program to end, then ends what is left of its group: the program's exit status.
+int EndOf(pid_t pid) {
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  kill(-pid, SIGTERM);
+  if (!ReapAll(Clock::now() + std::chrono::seconds(2))) {
+    kill(-pid, SIGKILL);
+    ReapAll(Clock::now() + std::chrono::seconds(2));
   }
   if (WIFEXITED(status)) return WEXITSTATUS(status);
   return 128 + WTERMSIG(status);
@@ -139,21 +169,25 @@ int main(int argc, char** argv) {
   XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
   XSync(display, False);
   for (int passed : {SIGTERM, SIGINT, SIGHUP}) std::signal(passed, PassOn);
+  // Helpers that the program's processes leave behind come to us, so that they can be reaped.
+  prctl(PR_SET_CHILD_SUBREAPER, 1);
 
   const auto started = Clock::now();
   program = Start(argv + first);
   if (program < 0) return 125;
   const auto deadline = started + std::chrono::duration_cast<Clock::duration>(
                                       std::chrono::duration<double>(timeoutSeconds));
-  if (!WaitForMap(display, program, deadline)) {
+  const auto mapped = WaitForMap(display, program, deadline);
+  if (!mapped) {
     std::fprintf(stderr, "time_to_map: no window of %s was mapped\n", argv[first]);
-    kill(program, SIGTERM);
-    ExitStatus(program);
+    kill(-program, SIGTERM);
+    EndOf(program);
     return 124;
   }
   const std::chrono::duration<double, std::milli> elapsed = Clock::now() - started;
-  std::printf("%.1f %d\n", elapsed.count(), static_cast<int>(program));
+  std::printf("%.1f %d %d 0x%lx\n", elapsed.count(), static_cast<int>(program),
+              static_cast<int>(mapped->owner), mapped->window);
   std::fflush(stdout);
   XCloseDisplay(display);
-  return ExitStatus(program);
+  return EndOf(program);
 }
