@@ -5,8 +5,10 @@
 //
 //   time_to_map [--timeout SECONDS] PROGRAM [ARGUMENTS...]
 //
-// Prints "MILLISECONDS PID WINDOW_PID WINDOW" once the window is mapped (the program's process,
-// the process that owns the window, and the window's id), then stays until the program ends and
+// Prints "MILLISECONDS PID WINDOW_PID WINDOW CPU_MILLISECONDS" once the window is mapped: the
+// program's process, the process that owns the window, the window's id, and the processor time
+// that the window's process has had by then, all its threads together (a figure that, unlike
+// the first, hardly changes when other programs load the machine). It then stays until the program ends and
 // exits with its status. The program runs in a process group of its own: SIGTERM, SIGINT and
 // SIGHUP are passed on to the whole group, and whatever is left of the group once the program
 // has ended (helpers it started, such as a bus daemon) is ended and reaped too. Exit status 124
@@ -26,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -77,6 +80,19 @@ std::optional<pid_t> WindowPid(Display* display, Window window) {
   }
   if (data) XFree(data);
   return pid;
+}
+
+// Milliseconds on a processor so far, all threads of the process together.
+double CpuMilliseconds(pid_t pid) {
+  std::error_code error;
+  std::uint64_t total = 0;
+  for (const auto& task : std::filesystem::directory_iterator(
+           "/proc/" + std::to_string(pid) + "/task", error)) {
+    std::ifstream schedstat(task.path() / "schedstat");
+    std::uint64_t onCpu = 0;
+    if (schedstat >> onCpu) total += onCpu;
+  }
+  return static_cast<double>(total) / 1e6;
 }
 
 struct Mapped {
@@ -185,8 +201,8 @@ int main(int argc, char** argv) {
     return 124;
   }
   const std::chrono::duration<double, std::milli> elapsed = Clock::now() - started;
-  std::printf("%.1f %d %d 0x%lx\n", elapsed.count(), static_cast<int>(program),
-              static_cast<int>(mapped->owner), mapped->window);
+  std::printf("%.1f %d %d 0x%lx %.1f\n", elapsed.count(), static_cast<int>(program),
+              static_cast<int>(mapped->owner), mapped->window, CpuMilliseconds(mapped->owner));
   std::fflush(stdout);
   XCloseDisplay(display);
   return EndOf(program);
