@@ -1,7 +1,9 @@
 // Start-up: builds the main window with its balloon component, binds the alarm's actions, wires
-// its events, runs its created handler, makes the synthesizer ready in the background, then runs
-// the event loop until the last window has closed.
+// its events, runs its created handler, then runs the event loop until the last window has
+// closed. Once the loop runs, and so after the main window has been handed to the window system,
+// the synthesizer is made ready in the background.
 #include <QApplication>
+#include <QTimer>
 
 #include "alarm/alarm_actions.h"
 #include "app/chinese_qt_texts.h"
@@ -30,6 +32,6 @@ int main(int argc, char** argv) {
   WireMainWindowEvents(window->Controls(), actions);
   window->Widget().show();
   MainWindowCreated(window->Controls());
-  StartMelodySynthesizer();
+  QTimer::singleShot(0, &StartMelodySynthesizer);
   return QApplication::exec();
 }

@@ -24,8 +24,12 @@ BalloonTip::BalloonTip(QWidget& mainWindow, const balloon::Settings& settings)
     : settings_(settings),
       window_(new BalloonWindow(&mainWindow)),
       inputWatch_(std::make_unique<BalloonInputWatch>([this] { HideBalloon(); })) {
-  // The text style's faces are made ready now, as the window is, so that a balloon shows at once.
-  MeasureBalloonText(QStringLiteral(u"时M"), settings_);
+  // The window and the text style's faces are made ready as soon as the event loop runs, so
+  // that a balloon shows at once, yet after the main window has been handed to the window system.
+  QTimer::singleShot(0, window_, [this] {
+    window_->MakeReady();
+    MeasureBalloonText(QStringLiteral(u"时M"), settings_);
+  });
   autoHide_.setSingleShot(true);
   QObject::connect(&autoHide_, &QTimer::timeout, [this] { HideBalloon(); });
   QObject::connect(window_, &QObject::destroyed, &autoHide_, [this] {

@@ -47,9 +47,6 @@ BalloonWindow::BalloonWindow(QWidget* owner)
   setAttribute(Qt::WA_TranslucentBackground);
   setAttribute(Qt::WA_QuitOnClose, false);
   setFocusPolicy(Qt::NoFocus);
-  // Made on the display now, so that the first balloon shows at once. (Asking for its window id
-  // instead would give every control of the owner a native window of its own.)
-  create();
 }
 
 void BalloonWindow::PutUp(const balloon::Grid<std::uint32_t>& layer, QPoint where) {

@@ -12,6 +12,9 @@
 class BalloonWindow : public QWidget {
  public:
   explicit BalloonWindow(QWidget* owner);
+  // Makes the window on the display ahead of its first balloon, which then shows at once.
+  // (Asking for its window id instead would give every control of the owner a native window.)
+  void MakeReady() { create(); }
 
   // Puts the layer (premultiplied ARGB) up at once with its top-left corner at `where` on the
   // screen. Where a compositing manager runs, the window is translucent; elsewhere the layer is

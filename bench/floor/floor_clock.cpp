@@ -1,0 +1,102 @@
+// The floor: the least a Qt Widgets program can do to show the alarm clock's main window and
+// run its two timers, for measuring the real program against. It draws the same controls with
+// Qt's default look and fonts of the same faces and sizes, shows the time in a label every
+// second, and with --armed also compares the clock with a moment twice a second.
+//   floor_clock [--armed]
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <cstring>
+#include <vector>
+
+#include "bench/floor/floor_design.h"
+
+namespace {
+
+using namespace floor_clock;
+
+QComboBox* NewComboBox(const Control& control, QWidget* parent) {
+  auto* box = new QComboBox(parent);
+  box->setEditable(true);
+  if (control.list) {
+    if (control.list->emptyFirst) box->addItem(QString());
+    for (int n = control.list->first; n <= control.list->last; ++n) box->addItem(QString::number(n));
+  }
+  box->setCurrentIndex(-1);
+  return box;
+}
+
+QWidget* NewControl(const Control& control, QWidget* parent) {
+  const QString caption = QString::fromUtf8(control.caption);
+  switch (control.kind) {
+    case Button: return new QPushButton(caption, parent);
+    case Label: return new QLabel(caption, parent);
+    case ComboBox: return NewComboBox(control, parent);
+    case CheckBox: return new QCheckBox(caption, parent);
+    case LineEdit: return new QLineEdit(parent);
+  }
+  return nullptr;
+}
+
+void MakeTitleRedAndBold(QWidget* title) {
+  QFont font(QStringLiteral("Noto Serif CJK SC"));
+  font.setPixelSize(14);
+  font.setBold(true);
+  title->setFont(font);
+  QPalette palette = title->palette();
+  palette.setColor(QPalette::WindowText, Qt::red);
+  title->setPalette(palette);
+}
+
+void FillWithNow(const std::vector<QWidget*>& controls) {
+  const QDateTime now = QDateTime::currentDateTime();
+  const int fields[] = {now.date().year(), now.date().month(),   now.date().day(),
+                        now.time().hour(), now.time().minute(), now.time().second()};
+  for (std::size_t i = 0; i < kMomentBoxes.size(); ++i)
+    static_cast<QComboBox*>(controls[kMomentBoxes[i]])->setEditText(QString::number(fields[i]));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const bool armed = argc > 1 && std::strcmp(argv[1], "--armed") == 0;
+
+  QWidget window;
+  window.setWindowTitle(QString::fromUtf8(kTitle));
+  QFont guiFont(QStringLiteral("Noto Sans CJK SC"));
+  guiFont.setPixelSize(11);
+  window.setFont(guiFont);
+  window.setFixedSize(kClientWidth, kClientHeight);
+  std::vector<QWidget*> controls;
+  for (const Control& control : kControls) {
+    QWidget* widget = NewControl(control, &window);
+    widget->setGeometry(control.x, control.y, control.width, control.height);
+    controls.push_back(widget);
+  }
+  MakeTitleRedAndBold(controls[kTitleLabel]);
+  const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+  window.move((screen.width() - window.width()) / 2, (screen.height() - window.height()) / 2);
+  window.show();
+
+  auto* timeLabel = static_cast<QLabel*>(controls[kTimeLabel]);
+  FillWithNow(controls);
+  QTimer 时钟1, 时钟2;
+  QObject::connect(&时钟1, &QTimer::timeout, [&] {
+    timeLabel->setText(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-M-d H:mm:ss")));
+  });
+  const QDateTime moment = QDateTime::currentDateTime().addYears(1);
+  QObject::connect(&时钟2, &QTimer::timeout, [&] {
+    if (QDateTime::currentDateTime() == moment) QApplication::beep();
+  });
+  时钟1.start(1000);
+  if (armed) 时钟2.start(500);
+  return QApplication::exec();
+}
