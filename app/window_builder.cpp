@@ -85,6 +85,14 @@ bool AddControls(const WindowDesign& design, QWidget* window) {
   return true;
 }
 
+// The program's icon, loaded once and shared by every window: a window given an icon of its own
+// would leave about 10 KB behind in Qt each time it is built (its picture, kept per icon).
+QIcon ProgramIcon() {
+  if (QGuiApplication::windowIcon().isNull())
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/zorvek-alarm-clock.png")));
+  return QGuiApplication::windowIcon();
+}
+
 void CentreOnPrimaryScreen(const WindowDesign& design, QWidget* window) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return;
@@ -97,7 +105,7 @@ void CentreOnPrimaryScreen(const WindowDesign& design, QWidget* window) {
 std::unique_ptr<QWidget> BuildWindow(const WindowDesign& design) {
   auto window = std::make_unique<QWidget>(nullptr, FrameButtons(design));
   window->setWindowTitle(FromGbk(design.title));
-  window->setWindowIcon(QIcon(QStringLiteral(":/icon/zorvek-alarm-clock.png")));
+  window->setWindowIcon(ProgramIcon());
   window->setFont(DesignFont(kDefaultGuiFont));
   window->setFixedSize(ClientWidth(design), ClientHeight(design));
   if (!AddControls(design, window.get())) return nullptr;
