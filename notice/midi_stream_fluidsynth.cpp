@@ -45,8 +45,8 @@ constexpr int kPeriodFrames = 128;
 constexpr int kPeriods = 8;
 constexpr int kSustainPedal = 64;
 constexpr int kLoaderNice = 10;
-// The sound device stays open while anything sounds and this long after: an idle program keeps
-// no audio stream running. A stream that starts opens it again.
+// The sound device is opened when a stream starts and stays open while anything sounds and this
+// long after: an idle program keeps no audio stream running.
 constexpr int kQuietSecondsBeforeClosing = 3;
 constexpr auto kQuietCheck = std::chrono::milliseconds(500);
 
@@ -221,7 +221,7 @@ int RenderCallback(void* data, int frames, int, float*[], int outputs, float* ou
 void MelodySynthesizer::Impl::Load() {
   // Loading is background work: the thread that asked for it (the user interface) goes first.
   setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLoaderNice);
-  const bool ok = LoadSoundFont() && (!options.toSoundDevice || OpenAudioDriver());
+  const bool ok = LoadSoundFont();
   // Reading the SoundFont leaves megabytes of scratch memory behind; it goes back to the system.
   malloc_trim(0);
   {

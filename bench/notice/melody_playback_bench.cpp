@@ -14,11 +14,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <fstream>
 #include <mutex>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -83,36 +81,6 @@ std::vector<double> FirstCalls(const std::string& soundFont, int times) {
   return calls;
 }
 
-// PlayMelody half a second after the SoundFont has loaded, while the sound server is still
-// starting the new stream: the time until the first event is handed to the synthesizer.
-double FirstPlayWhileStreamStarts(const std::string& soundFont) {
-  std::mutex mutex;
-  std::condition_variable handed;
-  std::optional<Clock::time_point> firstHandOff;
-  MelodySynthesizer::Options options;
-  options.soundFonts = {soundFont};
-  options.instruments = InstrumentsOf(AlarmMelody);
-  options.onHandOff = [&](const SynthesizerHandOff&) {
-    std::lock_guard lock(mutex);
-    if (!firstHandOff) firstHandOff = Clock::now();
-    handed.notify_all();
-  };
-  MelodySynthesizer synthesizer(options);
-  MelodyPlayer player{[&](std::uint16_t division, MidiOutputStream::BlockDone done) {
-    return synthesizer.OpenStream(division, std::move(done));
-  }};
-  synthesizer.WaitUntilLoaded();
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  const auto start = Clock::now();
-  player.PlayMelody(AlarmMelody, true);
-  std::unique_lock lock(mutex);
-  handed.wait_for(lock, std::chrono::seconds(10), [&] { return firstHandOff.has_value(); });
-  const double waited = firstHandOff ? Milliseconds(*firstHandOff - start) : -1;
-  lock.unlock();
-  player.StopMelody();
-  return waited;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -152,10 +120,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("SoundFont loaded in the background in %.0f ms\n", Milliseconds(Clock::now() - loading));
-  // The sound device opens as loading ends; the sound server then takes a moment before it asks
-  // for the stream's first audio (about a second with a null sink). The program loads the
-  // synthesizer as its window shows, well before anyone can set an alarm, so the plays measured
-  // come after that start; FirstPlayWhileStreamStarts shows the start itself.
+  // The first play below opens the sound device, which the synthesizer keeps closed while idle.
   std::this_thread::sleep_for(std::chrono::seconds(3));
   const long rssReady = ResidentKilobytes();
 
@@ -207,7 +172,6 @@ int main(int argc, char** argv) {
   player.StopMelody();
 
   const auto firstCalls = Of(FirstCalls(soundFont, 10));
-  const double whileStreamStarts = FirstPlayWhileStreamStarts(soundFont);
 
   std::vector<double> synthLate;
   {
@@ -224,11 +188,9 @@ int main(int argc, char** argv) {
   std::printf("PlayMelody, later calls: median %.3f ms, max %.3f ms (%zu calls)\n",
               Of(laterCalls).median, Of(laterCalls).max, laterCalls.size());
   const auto restarts = Of(std::vector(firstEvent.begin() + 1, firstEvent.end()));
-  std::printf("PlayMelody to the first event handed to the synthesizer: first play %.3f ms; "
+  std::printf("PlayMelody to the first event handed to the synthesizer: first play (device opened) %.3f ms; "
               "then median %.3f ms, p99 %.3f ms, max %.3f ms\n", firstEvent.front(), restarts.median,
               restarts.p99, restarts.max);
-  std::printf("PlayMelody to the first event handed, 0.5 s after loading, while the sound server "
-              "starts the stream: %.1f ms\n", whileStreamStarts);
   std::printf("events handed, %zu: distance from their time on the synthesizer's clock: max %.3f ms\n",
               synthLate.size(), Of(synthLate).max);
   std::printf("CPU per second of music: ours %.4f s", ourCpu);
