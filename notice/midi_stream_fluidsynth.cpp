@@ -45,8 +45,8 @@ constexpr int kPeriodFrames = 128;
 constexpr int kPeriods = 8;
 constexpr int kSustainPedal = 64;
 constexpr int kLoaderNice = 10;
-// The sound device is opened when a stream starts and stays open while anything sounds and this
-// long after: an idle program keeps no audio stream running.
+// The sound device stays open while anything sounds and this long after: an idle program keeps
+// no audio stream running. A stream that starts opens it again.
 constexpr int kQuietSecondsBeforeClosing = 3;
 constexpr auto kQuietCheck = std::chrono::milliseconds(500);
 
@@ -221,7 +221,9 @@ int RenderCallback(void* data, int frames, int, float*[], int outputs, float* ou
 void MelodySynthesizer::Impl::Load() {
   // Loading is background work: the thread that asked for it (the user interface) goes first.
   setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLoaderNice);
-  const bool ok = LoadSoundFont();
+  // The device is opened once now: a sound server can take a second or two before it asks a
+  // new client's first stream for audio, and that wait should not fall on the first alarm.
+  const bool ok = LoadSoundFont() && (!options.toSoundDevice || OpenAudioDriver());
   // Reading the SoundFont leaves megabytes of scratch memory behind; it goes back to the system.
   malloc_trim(0);
   {
@@ -275,7 +277,8 @@ void MelodySynthesizer::Impl::KeepSoundDevice() {
   const std::int64_t quietFrames = std::int64_t{kQuietSecondsBeforeClosing} * sampleRate;
   std::unique_lock lock(mutex);
   while (!ending) {
-    const bool wanted = runningStreams > 0 || frames - lastSoundFrame < quietFrames;
+    const bool wanted =
+        runningStreams > 0 || (driver && frames - lastSoundFrame < quietFrames);
     if (wanted == (driver != nullptr)) {
       if (driver) deviceWanted.wait_for(lock, kQuietCheck);
       else deviceWanted.wait(lock);

@@ -120,7 +120,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("SoundFont loaded in the background in %.0f ms\n", Milliseconds(Clock::now() - loading));
-  // The first play below opens the sound device, which the synthesizer keeps closed while idle.
+  // The synthesizer opens its sound device as it finishes loading and closes it again after a
+  // few quiet seconds; the first play below finds it open or opens it.
   std::this_thread::sleep_for(std::chrono::seconds(3));
   const long rssReady = ResidentKilobytes();
 
@@ -171,8 +172,6 @@ int main(int argc, char** argv) {
   }
   player.StopMelody();
 
-  const auto firstCalls = Of(FirstCalls(soundFont, 10));
-
   std::vector<double> synthLate;
   {
     std::lock_guard lock(mutex);
@@ -182,15 +181,44 @@ int main(int argc, char** argv) {
     }
   }
 
+  // Once all has been quiet for a few seconds the synthesizer closes its sound device; the next
+  // play opens it again, and the sound server may take a while before it asks for audio.
+  std::this_thread::sleep_for(std::chrono::seconds(6));
+  {
+    std::lock_guard lock(mutex);
+    handOffs.clear();
+    handedAt.clear();
+  }
+  const auto reopenStart = Clock::now();
+  player.PlayMelody(AlarmMelody, true);
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  double reopenFirst = -1, reopenSecond = -1;
+  {
+    std::lock_guard lock(mutex);
+    const std::int64_t second = synthesizer.SampleRate();
+    for (std::size_t i = 0; i < handOffs.size(); ++i) {
+      if (i == 0) reopenFirst = Milliseconds(handedAt[i] - reopenStart);
+      if (handOffs[i].dueFrame - handOffs[0].dueFrame >= second) {
+        reopenSecond = Milliseconds(handedAt[i] - reopenStart);
+        break;
+      }
+    }
+  }
+  player.StopMelody();
+
+  const auto firstCalls = Of(FirstCalls(soundFont, 10));
+
   std::printf("PlayMelody, the process's first call (synthesizer not loaded): %.3f ms\n", firstCall);
   std::printf("PlayMelody, first call on 10 more fresh synthesizers: median %.3f ms, max %.3f ms\n",
               firstCalls.median, firstCalls.max);
   std::printf("PlayMelody, later calls: median %.3f ms, max %.3f ms (%zu calls)\n",
               Of(laterCalls).median, Of(laterCalls).max, laterCalls.size());
   const auto restarts = Of(std::vector(firstEvent.begin() + 1, firstEvent.end()));
-  std::printf("PlayMelody to the first event handed to the synthesizer: first play (device opened) %.3f ms; "
+  std::printf("PlayMelody to the first event handed to the synthesizer: first play %.3f ms; "
               "then median %.3f ms, p99 %.3f ms, max %.3f ms\n", firstEvent.front(), restarts.median,
               restarts.p99, restarts.max);
+  std::printf("play on the closed sound device: first event handed after %.1f ms, the event 1 s "
+              "into the melody after %.1f ms\n", reopenFirst, reopenSecond);
   std::printf("events handed, %zu: distance from their time on the synthesizer's clock: max %.3f ms\n",
               synthLate.size(), Of(synthLate).max);
   std::printf("CPU per second of music: ours %.4f s", ourCpu);
