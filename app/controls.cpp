@@ -18,8 +18,13 @@ std::string StoredCaption(const QWidget* widget) {
   return widget->property(kGbkCaption).toByteArray().toStdString();
 }
 
-void StoreCaption(QWidget* widget, std::string_view gbk) {
-  widget->setProperty(kGbkCaption, QByteArray(gbk.data(), static_cast<qsizetype>(gbk.size())));
+// False when the widget already shows these bytes: the clock rewrites its labels every second,
+// mostly with what they hold.
+bool StoreCaption(QWidget* widget, std::string_view gbk) {
+  const QByteArray caption(gbk.data(), static_cast<qsizetype>(gbk.size()));
+  if (widget->property(kGbkCaption).toByteArray() == caption) return false;
+  widget->setProperty(kGbkCaption, caption);
+  return true;
 }
 
 }  // namespace
@@ -27,15 +32,13 @@ void StoreCaption(QWidget* widget, std::string_view gbk) {
 std::string Label::Caption() const { return StoredCaption(widget_); }
 
 void Label::SetCaption(std::string_view gbk) {
-  StoreCaption(widget_, gbk);
-  widget_->setText(FromGbk(gbk));
+  if (StoreCaption(widget_, gbk)) widget_->setText(FromGbk(gbk));
 }
 
 std::string PushButton::Caption() const { return StoredCaption(widget_); }
 
 void PushButton::SetCaption(std::string_view gbk) {
-  StoreCaption(widget_, gbk);
-  widget_->setText(FromGbk(gbk));
+  if (StoreCaption(widget_, gbk)) widget_->setText(FromGbk(gbk));
 }
 
 void PushButton::OnClicked(Handler handler) {

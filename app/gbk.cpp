@@ -54,13 +54,14 @@ size_t Utf8SequenceLength(unsigned char lead) {
 
 }  // namespace
 
+// Opening a conversion looks up its tables each time, so each thread keeps its two open.
 QString FromGbk(std::string_view gbk) {
-  Converter toUtf8("UTF-8", "GBK");
+  thread_local Converter toUtf8("UTF-8", "GBK");
   const std::string utf8 = toUtf8.Convert(gbk, [](unsigned char) { return size_t{1}; }, "\uFFFD");
   return QString::fromStdString(utf8);
 }
 
 std::string ToGbk(const QString& text) {
-  Converter toGbk("GBK", "UTF-8");
+  thread_local Converter toGbk("GBK", "UTF-8");
   return toGbk.Convert(text.toStdString(), Utf8SequenceLength, "?");
 }
