@@ -8,7 +8,6 @@
 // waits for FluidSynth (which may be loading samples), and a reset silences the stream's
 // channels at the next step. Played blocks go back to their player from the rendering thread,
 // outside every lock of the synthesizer.
-#include <fluidsynth.h>
 #include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -26,6 +25,7 @@
 #include <vector>
 
 #include "notice/alarm_melody.h"
+#include "notice/fluidsynth_library.h"
 #include "notice/melody_synthesizer.h"
 #include "notice/stream_timeline.h"
 
@@ -82,6 +82,7 @@ struct MelodySynthesizer::Impl {
   std::condition_variable loaded;
   std::thread deviceKeeper;
 
+  const FluidSynthLibrary* fluid = nullptr;
   fluid_settings_t* settings = nullptr;
   fluid_synth_t* synth = nullptr;
   fluid_audio_driver_t* driver = nullptr;
@@ -91,6 +92,7 @@ struct MelodySynthesizer::Impl {
   std::condition_variable deviceWanted;
   bool ending = false;
   int runningStreams = 0;
+  bool deviceMissing = false;  // the last opening failed; the next stream to start tries again
   std::int64_t lastSoundFrame = 0;  // the last frame rendered while a stream ran or a note sounded
   bool inCallbacks = false;
   std::array<SynthStream*, kGroups> groups{};
@@ -142,6 +144,7 @@ class SynthStream final : public MidiOutputStream {
     running_ = true;
     origin_ = synthesizer_.frames - FramesOf(timeline_.Now());
     ++synthesizer_.runningStreams;
+    synthesizer_.deviceMissing = false;
     synthesizer_.deviceWanted.notify_one();
   }
 
@@ -221,9 +224,8 @@ int RenderCallback(void* data, int frames, int, float*[], int outputs, float* ou
 void MelodySynthesizer::Impl::Load() {
   // Loading is background work: the thread that asked for it (the user interface) goes first.
   setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLoaderNice);
-  // The device is opened once now: a sound server can take a second or two before it asks a
-  // new client's first stream for audio, and that wait should not fall on the first alarm.
-  const bool ok = LoadSoundFont() && (!options.toSoundDevice || OpenAudioDriver());
+  fluid = OpenFluidSynth();
+  const bool ok = fluid && LoadSoundFont();
   // Reading the SoundFont leaves megabytes of scratch memory behind; it goes back to the system.
   malloc_trim(0);
   {
@@ -242,24 +244,24 @@ bool MelodySynthesizer::Impl::LoadSoundFont() {
   // Only the samples of the instruments that are chosen are loaded (a big SoundFont holds a
   // hundred megabytes); no channel has an instrument until a stream plays on it, not even the
   // piano and drums that loading would otherwise give every channel.
-  settings = new_fluid_settings();
-  fluid_settings_setint(settings, "synth.midi-channels", kGroups * kChannelsPerGroup);
-  fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+  settings = fluid->new_fluid_settings();
+  fluid->fluid_settings_setint(settings, "synth.midi-channels", kGroups * kChannelsPerGroup);
+  fluid->fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
   double rate = 0;
-  fluid_settings_getnum(settings, "synth.sample-rate", &rate);
-  auto* made = new_fluid_synth(settings);
+  fluid->fluid_settings_getnum(settings, "synth.sample-rate", &rate);
+  auto* made = fluid->new_fluid_synth(settings);
   if (!made) return false;
-  const int soundFontId = fluid_synth_sfload(made, soundFont->c_str(), 0);
+  const int soundFontId = fluid->fluid_synth_sfload(made, soundFont->c_str(), 0);
   if (soundFontId == FLUID_FAILED) {
-    delete_fluid_synth(made);
+    fluid->delete_fluid_synth(made);
     return false;
   }
   // Choosing an instrument reads its samples; the ones asked for are read now and kept, not on
   // the rendering thread when the melody starts (where the drums alone would take 50 ms).
   for (const auto& [channel, program] : options.instruments)
-    fluid_synth_pin_preset(made, soundFontId, channel == kDrumChannel ? kDrumBank : 0, program);
+    fluid->fluid_synth_pin_preset(made, soundFontId, channel == kDrumChannel ? kDrumBank : 0, program);
   for (int group = 0; group < kGroups; ++group)
-    fluid_synth_set_channel_type(made, group * kChannelsPerGroup + kDrumChannel, CHANNEL_TYPE_DRUM);
+    fluid->fluid_synth_set_channel_type(made, group * kChannelsPerGroup + kDrumChannel, CHANNEL_TYPE_DRUM);
   std::lock_guard lock(mutex);
   synth = made;
   sampleRate = static_cast<int>(rate);
@@ -277,8 +279,8 @@ void MelodySynthesizer::Impl::KeepSoundDevice() {
   const std::int64_t quietFrames = std::int64_t{kQuietSecondsBeforeClosing} * sampleRate;
   std::unique_lock lock(mutex);
   while (!ending) {
-    const bool wanted =
-        runningStreams > 0 || (driver && frames - lastSoundFrame < quietFrames);
+    const bool wanted = (runningStreams > 0 && !deviceMissing) ||
+                        (driver && frames - lastSoundFrame < quietFrames);
     if (wanted == (driver != nullptr)) {
       if (driver) deviceWanted.wait_for(lock, kQuietCheck);
       else deviceWanted.wait(lock);
@@ -286,21 +288,23 @@ void MelodySynthesizer::Impl::KeepSoundDevice() {
     }
     lock.unlock();
     if (driver) {
-      delete_fluid_audio_driver(driver);
+      fluid->delete_fluid_audio_driver(driver);
       driver = nullptr;
-    } else if (!OpenAudioDriver()) {
-      std::this_thread::sleep_for(kQuietCheck);
+      lock.lock();
+    } else {
+      const bool opened = OpenAudioDriver();
+      lock.lock();
+      deviceMissing = !opened;
     }
-    lock.lock();
   }
 }
 
 bool MelodySynthesizer::Impl::OpenAudioDriver() {
-  fluid_settings_setint(settings, "audio.period-size", kPeriodFrames);
-  fluid_settings_setint(settings, "audio.periods", kPeriods);
+  fluid->fluid_settings_setint(settings, "audio.period-size", kPeriodFrames);
+  fluid->fluid_settings_setint(settings, "audio.periods", kPeriods);
   for (const char* name : kAudioDrivers) {
-    fluid_settings_setstr(settings, "audio.driver", name);
-    driver = new_fluid_audio_driver2(settings, RenderCallback, this);
+    fluid->fluid_settings_setstr(settings, "audio.driver", name);
+    driver = fluid->new_fluid_audio_driver2(settings, RenderCallback, this);
     if (driver) return true;
   }
   return false;
@@ -314,9 +318,9 @@ MelodySynthesizer::Impl::~Impl() {
   deviceWanted.notify_all();
   if (deviceKeeper.joinable()) deviceKeeper.join();
   if (loader.joinable()) loader.join();
-  if (driver) delete_fluid_audio_driver(driver);
-  if (synth) delete_fluid_synth(synth);
-  if (settings) delete_fluid_settings(settings);
+  if (driver) fluid->delete_fluid_audio_driver(driver);
+  if (synth) fluid->delete_fluid_synth(synth);
+  if (settings) fluid->delete_fluid_settings(settings);
 }
 
 void MelodySynthesizer::Impl::Render(float* left, float* right, int count) {
@@ -344,9 +348,9 @@ void MelodySynthesizer::Impl::Render(float* left, float* right, int count) {
       }
       callbacksDone.notify_all();
     }
-    fluid_synth_write_float(synth, step, left, done, 1, right, done, 1);
+    fluid->fluid_synth_write_float(synth, step, left, done, 1, right, done, 1);
   }
-  const bool notesSound = fluid_synth_get_active_voice_count(synth) > 0;
+  const bool notesSound = fluid->fluid_synth_get_active_voice_count(synth) > 0;
   std::lock_guard lock(mutex);
   if (notesSound || runningStreams > 0) lastSoundFrame = frames;
 }
@@ -367,8 +371,8 @@ void MelodySynthesizer::Impl::TakeDue(std::int64_t endFrame) {
 // Every note of the group stops at once; a held sustain pedal is let go.
 void MelodySynthesizer::Impl::Silence(int group) {
   for (int channel = group * kChannelsPerGroup; channel < (group + 1) * kChannelsPerGroup; ++channel) {
-    fluid_synth_all_sounds_off(synth, channel);
-    fluid_synth_cc(synth, channel, kSustainPedal, 0);
+    fluid->fluid_synth_all_sounds_off(synth, channel);
+    fluid->fluid_synth_cc(synth, channel, kSustainPedal, 0);
   }
 }
 
@@ -387,22 +391,22 @@ void MelodySynthesizer::Impl::Play(int group, std::uint32_t event) {
   if (status < 0x80 || status >= 0xF0) return;
   const int channel = group * kChannelsPerGroup + (status & 0x0F);
   switch (status & 0xF0) {
-    case 0x80: fluid_synth_noteoff(synth, channel, data1); break;
+    case 0x80: fluid->fluid_synth_noteoff(synth, channel, data1); break;
     case 0x90:
       if (!hasInstrument[channel]) {
-        fluid_synth_program_change(synth, channel, 0);
+        fluid->fluid_synth_program_change(synth, channel, 0);
         hasInstrument[channel] = true;
       }
-      fluid_synth_noteon(synth, channel, data1, data2);
+      fluid->fluid_synth_noteon(synth, channel, data1, data2);
       break;
-    case 0xA0: fluid_synth_key_pressure(synth, channel, data1, data2); break;
-    case 0xB0: fluid_synth_cc(synth, channel, data1, data2); break;
+    case 0xA0: fluid->fluid_synth_key_pressure(synth, channel, data1, data2); break;
+    case 0xB0: fluid->fluid_synth_cc(synth, channel, data1, data2); break;
     case 0xC0:
       hasInstrument[channel] = true;
-      fluid_synth_program_change(synth, channel, data1);
+      fluid->fluid_synth_program_change(synth, channel, data1);
       break;
-    case 0xD0: fluid_synth_channel_pressure(synth, channel, data1); break;
-    case 0xE0: fluid_synth_pitch_bend(synth, channel, data1 | data2 << 7); break;
+    case 0xD0: fluid->fluid_synth_channel_pressure(synth, channel, data1); break;
+    case 0xE0: fluid->fluid_synth_pitch_bend(synth, channel, data1 | data2 << 7); break;
   }
 }
 
@@ -457,7 +461,7 @@ void MelodySynthesizer::Render(std::span<float> left, std::span<float> right) {
 
 int MelodySynthesizer::SoundingVoices() const {
   std::lock_guard lock(impl_->mutex);
-  return impl_->synth ? fluid_synth_get_active_voice_count(impl_->synth) : 0;
+  return impl_->synth ? impl_->fluid->fluid_synth_get_active_voice_count(impl_->synth) : 0;
 }
 
 int MelodySynthesizer::SampleRate() const {
@@ -469,9 +473,6 @@ namespace {
 
 MelodySynthesizer& ProgramSynthesizer() {
   static MelodySynthesizer synthesizer{[] {
-    // Failures are silent: the program shows no message for a missing sound device.
-    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
-      fluid_set_log_function(level, nullptr, nullptr);
     MelodySynthesizer::Options options;
     options.instruments = InstrumentsOf(AlarmMelody);
     return options;
