@@ -9,6 +9,7 @@
 // channels at the next step. Played blocks go back to their player from the rendering thread,
 // outside every lock of the synthesizer.
 #include <malloc.h>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -224,6 +225,8 @@ int RenderCallback(void* data, int frames, int, float*[], int outputs, float* ou
 void MelodySynthesizer::Impl::Load() {
   // Loading is background work: the thread that asked for it (the user interface) goes first.
   setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLoaderNice);
+  // Named, so that the program's loading can be watched from outside.
+  pthread_setname_np(pthread_self(), "melody-loader");
   fluid = OpenFluidSynth();
   const bool ok = fluid && LoadSoundFont();
   // Reading the SoundFont leaves megabytes of scratch memory behind; it goes back to the system.
