@@ -71,8 +71,9 @@ std::optional<std::vector<Zone>> KeptZones(const std::vector<Zone>& zones, Gener
   return kept;
 }
 
-std::map<std::pair<std::uint16_t, std::uint8_t>, Sounds> SoundsByPreset(std::span<const MelodyNote> notes) {
-  std::map<std::pair<std::uint16_t, std::uint8_t>, Sounds> presets;
+// The sounds of each preset the notes choose, by bank and program.
+std::map<std::pair<std::uint16_t, std::uint16_t>, Sounds> SoundsByPreset(std::span<const MelodyNote> notes) {
+  std::map<std::pair<std::uint16_t, std::uint16_t>, Sounds> presets;
   for (const auto& note : notes) presets[{note.bank, note.program}].insert({note.key, note.velocity});
   return presets;
 }
@@ -99,9 +100,8 @@ std::optional<sound_font::Tables> KeptTables(const sound_font::Tables& font,
   Tables kept;
   Named instruments;
   for (const auto& [choice, sounds] : SoundsByPreset(notes)) {
-    const auto& [bank, program] = choice;
-    const auto preset = std::ranges::find_if(font.presets, [&](const Preset& candidate) {
-      return candidate.bank == bank && candidate.program == program;
+    const auto preset = std::ranges::find(font.presets, choice, [](const Preset& preset) {
+      return std::pair(preset.bank, preset.program);
     });
     if (preset == font.presets.end()) return std::nullopt;
     auto zones = KeptZones(preset->zones, kInstrument, font.instruments.size(), sounds, instruments);
