@@ -91,9 +91,9 @@ void MoveToNewPlaces(std::vector<Sample>& samples) {
   }
 }
 
-// The sdta list: smpl (and sm24) with the samples' points; the samples take their new positions.
+// The sdta list: smpl (and sm24) with the points of `samples`, which are where the source has them.
 bool AppendSampleData(std::vector<std::uint8_t>& out, ByteSource& source, const SoundFontFile& from,
-                      std::vector<Sample>& samples, std::uint64_t points) {
+                      const std::vector<Sample>& samples, std::uint64_t points) {
   const std::uint64_t bytes24 = from.samples24 ? points + (points & 1) : 0;
   AppendChunkHeader(out, "LIST", 4 + 8 + 2 * points + (from.samples24 ? 8 + bytes24 : 0));
   out.insert(out.end(), {'s', 'd', 't', 'a'});
@@ -104,7 +104,6 @@ bool AppendSampleData(std::vector<std::uint8_t>& out, ByteSource& source, const 
     if (!AppendPoints(out, source, *from.samples24, 1, samples)) return false;
     out.resize(out.size() + (points & 1));
   }
-  MoveToNewPlaces(samples);
   return true;
 }
 
@@ -114,11 +113,19 @@ std::optional<std::vector<std::uint8_t>> WriteSoundFont(ByteSource& source, cons
                                                         sound_font::Tables tables) {
   const auto points = PointsOf(tables.samples, from.samples.size / 2);
   if (!points) return std::nullopt;
+  const auto samplesInSource = tables.samples;
+  MoveToNewPlaces(tables.samples);
+  const auto info = InfoWithDefaults(from.info);
+  const auto pdta = sound_font::WriteTables(tables);
+  // Written in place: the sample data, most of the file, is read straight into it.
+  const std::uint64_t size = 12 + 12 + info.size() + 12 + 8 + 2 * *points +
+                             (from.samples24 ? 8 + *points + 1 : 0) + 12 + pdta.size();
+  if (size - 8 > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
   std::vector<std::uint8_t> out{'R', 'I', 'F', 'F', 0, 0, 0, 0, 's', 'f', 'b', 'k'};
-  AppendList(out, "INFO", InfoWithDefaults(from.info));
-  if (!AppendSampleData(out, source, from, tables.samples, *points)) return std::nullopt;
-  AppendList(out, "pdta", sound_font::WriteTables(tables));
-  if (out.size() - 8 > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+  out.reserve(size);
+  AppendList(out, "INFO", info);
+  if (!AppendSampleData(out, source, from, samplesInSource, *points)) return std::nullopt;
+  AppendList(out, "pdta", pdta);
   const auto riffSize = static_cast<std::uint32_t>(out.size() - 8);
   for (int i = 0; i < 4; ++i) out[4 + i] = riffSize >> 8 * i & 0xFF;
   return out;
