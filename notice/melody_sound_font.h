@@ -12,7 +12,8 @@
 #include "notice/melody_notes.h"
 
 // The trimmed file for `notes`, reading of `soundFont` only its header lists and the samples it
-// keeps. Nothing when `soundFont` is not a SoundFont 2 file this program understands, is
-// malformed, or lacks a preset that a note chooses: the caller loads the whole file then.
+// keeps. Nothing when there are no notes, or `soundFont` is not a SoundFont 2 file this program
+// understands, is malformed, or lacks a preset that a note chooses: the caller loads the whole
+// file then.
 std::optional<std::vector<std::uint8_t>> TrimmedSoundFont(ByteSource& soundFont,
                                                           std::span<const MelodyNote> notes);

@@ -47,18 +47,21 @@ std::optional<RiffChunk> FindList(ByteSource& source, std::span<const RiffChunk>
   return std::nullopt;
 }
 
+void AppendChunkHeader(std::vector<std::uint8_t>& out, std::string_view id, std::uint64_t size) {
+  out.insert(out.end(), id.begin(), id.end());
+  AppendLittleEndian(out, static_cast<std::uint32_t>(size), 4);
+}
+
 void AppendChunk(std::vector<std::uint8_t>& out, std::string_view id,
                  std::span<const std::uint8_t> bytes) {
-  out.insert(out.end(), id.begin(), id.end());
-  AppendLittleEndian(out, static_cast<std::uint32_t>(bytes.size()), 4);
+  AppendChunkHeader(out, id, bytes.size());
   out.insert(out.end(), bytes.begin(), bytes.end());
   if (bytes.size() & 1) out.push_back(0);
 }
 
 void AppendList(std::vector<std::uint8_t>& out, std::string_view type,
                 std::span<const std::uint8_t> body) {
-  out.insert(out.end(), {'L', 'I', 'S', 'T'});
-  AppendLittleEndian(out, static_cast<std::uint32_t>(type.size() + body.size()), 4);
+  AppendChunkHeader(out, "LIST", type.size() + body.size());
   out.insert(out.end(), type.begin(), type.end());
   out.insert(out.end(), body.begin(), body.end());
   if (body.size() & 1) out.push_back(0);

@@ -31,6 +31,8 @@ const RiffChunk* FindChunk(std::span<const RiffChunk> chunks, std::string_view n
 std::optional<RiffChunk> FindList(ByteSource& source, std::span<const RiffChunk> chunks,
                                   std::string_view type);
 
+// Appends a chunk's id and length, for bytes that follow.
+void AppendChunkHeader(std::vector<std::uint8_t>& out, std::string_view id, std::uint64_t size);
 // Appends a chunk, padded to an even length.
 void AppendChunk(std::vector<std::uint8_t>& out, std::string_view id,
                  std::span<const std::uint8_t> bytes);

@@ -33,7 +33,8 @@ struct Named {
 };
 
 // A range generator counts only where the format allows it: the key range first, the velocity
-// range first or after the key range. Without one a zone takes every key and velocity.
+// range first or after the key range. Without one a zone takes every key and velocity; the ranges
+// of a global zone are not applied to the other zones, which can only keep more.
 bool Holds(const Zone& zone, const Sound& sound) {
   const auto inside = [](std::uint16_t range, std::uint8_t value) {
     return (range & 0xFF) <= value && value <= range >> 8;
@@ -97,6 +98,7 @@ Sample Relinked(Sample sample, const Named& samples) {
 std::optional<sound_font::Tables> KeptTables(const sound_font::Tables& font,
                                              std::span<const MelodyNote> notes) {
   using namespace sound_font;
+  if (notes.empty()) return std::nullopt;
   Tables kept;
   Named instruments;
   for (const auto& [choice, sounds] : SoundsByPreset(notes)) {

@@ -13,7 +13,7 @@
 // they are first named, every global zone kept. A zone's generators after the one that names its
 // instrument or sample are dropped, as players ignore them; the other zones that name nothing are
 // dropped too. A stereo link to a sample that is not kept is cleared, the sample made mono.
-// Nothing when a note's preset is not in `font` or a zone names an instrument or sample that
-// is not there.
+// Nothing when there are no notes, a note's preset is not in `font`, or a zone names an
+// instrument or sample that is not there.
 std::optional<sound_font::Tables> KeptTables(const sound_font::Tables& font,
                                              std::span<const MelodyNote> notes);

@@ -4,7 +4,6 @@
 #include <limits>
 #include <string_view>
 
-#include "notice/little_endian.h"
 #include "notice/riff_chunks.h"
 
 namespace {
@@ -47,7 +46,8 @@ std::optional<std::uint64_t> PointsOf(const std::vector<Sample>& samples, std::u
     if (!Copyable(sample, sourcePoints)) return std::nullopt;
     points += sample.end - sample.start + kSilentPoints;
   }
-  // No smaller than the source, or too big for the sizes of a RIFF file: no use.
+  // Samples that share points in the source could come to more than it holds: such a file is no
+  // smaller than the source. Sizes must also fit the 32-bit lengths of the chunks.
   if (points > sourcePoints + kSilentPoints * samples.size() ||
       points > std::numeric_limits<std::uint32_t>::max() / 4)
     return std::nullopt;
@@ -60,11 +60,6 @@ bool AppendRead(std::vector<std::uint8_t>& out, ByteSource& source, std::uint64_
   const std::size_t at = out.size();
   out.resize(at + count + zeros);
   return source.Read(offset, std::span(out).subspan(at, count));
-}
-
-void AppendChunkHeader(std::vector<std::uint8_t>& out, std::string_view id, std::uint64_t size) {
-  out.insert(out.end(), id.begin(), id.end());
-  AppendLittleEndian(out, static_cast<std::uint32_t>(size), 4);
 }
 
 // Each sample's points, `size` bytes a point, each followed by its silent points.

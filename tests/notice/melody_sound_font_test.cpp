@@ -188,6 +188,7 @@ TEST(MelodySoundFontTest, MalformedOrUnsupportedFilesGiveNothing) {
          file = SoundFontBytes({.samples24 = Bytes(SmallSampleData().size() / 2 - 2)});
        }, piano},
       {"a preset the notes choose is missing", [](Bytes&) {}, {{0, 0, 40, 100}, {0, 5, 40, 100}}},
+      {"no notes: nothing to keep", [](Bytes&) {}, {}},
       {"version 3: compressed samples", [](Bytes& file) { file = SoundFontBytes({.major = 3}); }, piano},
   };
   ASSERT_TRUE(Trim(SmallSoundFont(), piano));
