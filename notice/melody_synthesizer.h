@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "notice/melody_instruments.h"
+#include "notice/melody_notes.h"
 #include "notice/midi_output_stream.h"
 
 // One event as it reaches the synthesizer, in sample frames of the synthesizer's output.
@@ -31,8 +31,11 @@ class MelodySynthesizer {
   struct Options {
     // Tried in this order; the first that exists is loaded.
     std::vector<std::string> soundFonts = StandardSoundFonts();
-    // Read in while loading, so that the first play waits for no sample to be read.
-    std::vector<MelodyInstrument> instruments;
+    // The notes the streams will play. The SoundFont is trimmed to the sounds they choose; one
+    // that cannot be trimmed is loaded whole, and their instruments are read in while loading.
+    // Either way the first play waits for no sample to be read. None: the whole SoundFont,
+    // each instrument read when first chosen.
+    std::vector<MelodyNote> notes;
     // Play to a sound device; without one, the owner renders with Render().
     bool toSoundDevice = true;
     // For measurements: called on the rendering thread as each event is handed over.
@@ -60,6 +63,8 @@ class MelodySynthesizer {
   // Without a sound device: plays the streams and renders the next frames of stereo output.
   void Render(std::span<float> left, std::span<float> right);
   int SampleRate() const;
+  // Whether the loaded SoundFont is the one trimmed to the notes (else the whole file).
+  bool SoundFontTrimmed() const;
   // Voices that sound now (a note can take several; a released note sounds on for a while).
   int SoundingVoices() const;
 

@@ -10,6 +10,7 @@
 // outside every lock of the synthesizer.
 #include <malloc.h>
 #include <pthread.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -21,12 +22,14 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "notice/alarm_melody.h"
 #include "notice/fluidsynth_library.h"
+#include "notice/melody_sound_font.h"
 #include "notice/melody_synthesizer.h"
 #include "notice/stream_timeline.h"
 
@@ -53,6 +56,29 @@ constexpr auto kQuietCheck = std::chrono::milliseconds(500);
 
 }  // namespace
 
+// FluidSynth reads SoundFonts from files: a trimmed one goes into a file that lives in memory
+// only, for as long as loading it takes.
+class MemoryFile {
+ public:
+  static std::optional<MemoryFile> Holding(std::span<const std::uint8_t> bytes) {
+    MemoryFile file(memfd_create("melody-sound-font", MFD_CLOEXEC));
+    if (file.descriptor_ < 0 ||
+        write(file.descriptor_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+      return std::nullopt;
+    return file;
+  }
+  MemoryFile(MemoryFile&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+  MemoryFile& operator=(MemoryFile&&) = delete;
+  ~MemoryFile() {
+    if (descriptor_ >= 0) close(descriptor_);
+  }
+  std::string Path() const { return "/proc/self/fd/" + std::to_string(descriptor_); }
+
+ private:
+  explicit MemoryFile(int descriptor) : descriptor_(descriptor) {}
+  int descriptor_;
+};
+
 namespace melody_fluidsynth {
 class SynthStream;
 }
@@ -66,6 +92,8 @@ struct MelodySynthesizer::Impl {
 
   void Load();
   bool LoadSoundFont();
+  std::optional<MemoryFile> TrimmedToTheNotes(const std::string& soundFont) const;
+  void ReadInTheNotesInstruments(fluid_synth_t* into, int soundFontId);
   bool OpenAudioDriver();
   void KeepSoundDevice();
   void Render(float* left, float* right, int frames);
@@ -101,6 +129,7 @@ struct MelodySynthesizer::Impl {
   std::array<bool, kGroups> releaseGroup{};  // closed: its channels are free at the next step
   std::int64_t frames = 0;  // rendered so far
   int sampleRate = 44100;
+  bool soundFontTrimmed = false;
 
   // Filled under mutex, used by the rendering thread alone.
   struct DueEvent {
@@ -244,9 +273,10 @@ bool MelodySynthesizer::Impl::LoadSoundFont() {
       options.soundFonts, [&](const std::string& path) { return std::filesystem::exists(path, error); });
   if (soundFont == options.soundFonts.end()) return false;
 
-  // Only the samples of the instruments that are chosen are loaded (a big SoundFont holds a
-  // hundred megabytes); no channel has an instrument until a stream plays on it, not even the
-  // piano and drums that loading would otherwise give every channel.
+  // A whole SoundFont holds up to a hundred megabytes, and FluidSynth builds tables for every one
+  // of its instruments: it is trimmed to the sounds the notes choose when it can be. Only the
+  // samples of the instruments that are chosen are loaded.
+  const auto trimmed = TrimmedToTheNotes(*soundFont);
   settings = fluid->new_fluid_settings();
   fluid->fluid_settings_setint(settings, "synth.midi-channels", kGroups * kChannelsPerGroup);
   fluid->fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
@@ -254,21 +284,39 @@ bool MelodySynthesizer::Impl::LoadSoundFont() {
   fluid->fluid_settings_getnum(settings, "synth.sample-rate", &rate);
   auto* made = fluid->new_fluid_synth(settings);
   if (!made) return false;
-  const int soundFontId = fluid->fluid_synth_sfload(made, soundFont->c_str(), 0);
+  // No channel has an instrument until a stream plays on it, not even the piano and drums that
+  // loading would otherwise give every channel.
+  const std::string path = trimmed ? trimmed->Path() : *soundFont;
+  const int soundFontId = fluid->fluid_synth_sfload(made, path.c_str(), 0);
   if (soundFontId == FLUID_FAILED) {
     fluid->delete_fluid_synth(made);
     return false;
   }
-  // Choosing an instrument reads its samples; the ones asked for are read now and kept, not on
-  // the rendering thread when the melody starts (where the drums alone would take 50 ms).
-  for (const auto& [channel, program] : options.instruments)
-    fluid->fluid_synth_pin_preset(made, soundFontId, channel == kDrumChannel ? kDrumBank : 0, program);
+  ReadInTheNotesInstruments(made, soundFontId);
   for (int group = 0; group < kGroups; ++group)
     fluid->fluid_synth_set_channel_type(made, group * kChannelsPerGroup + kDrumChannel, CHANNEL_TYPE_DRUM);
   std::lock_guard lock(mutex);
   synth = made;
   sampleRate = static_cast<int>(rate);
+  soundFontTrimmed = trimmed.has_value();
   return true;
+}
+
+std::optional<MemoryFile> MelodySynthesizer::Impl::TrimmedToTheNotes(const std::string& soundFont) const {
+  const auto source = FileBytes::Open(soundFont);
+  if (!source || options.notes.empty()) return std::nullopt;
+  const auto trimmed = TrimmedSoundFont(*source, options.notes);
+  if (!trimmed) return std::nullopt;
+  return MemoryFile::Holding(*trimmed);
+}
+
+// Choosing an instrument reads its samples; the ones the notes choose are read now and kept, not
+// on the rendering thread when the melody starts (where the drums alone would take 50 ms).
+void MelodySynthesizer::Impl::ReadInTheNotesInstruments(fluid_synth_t* into, int soundFontId) {
+  std::set<std::pair<int, int>> presets;
+  for (const MelodyNote& note : options.notes) presets.insert({note.bank, note.program});
+  for (const auto& [bank, program] : presets)
+    fluid->fluid_synth_pin_preset(into, soundFontId, bank, program);
 }
 
 // Opens the sound device when a stream starts and closes it once all has been quiet for a while.
@@ -467,6 +515,11 @@ int MelodySynthesizer::SoundingVoices() const {
   return impl_->synth ? impl_->fluid->fluid_synth_get_active_voice_count(impl_->synth) : 0;
 }
 
+bool MelodySynthesizer::SoundFontTrimmed() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->soundFontTrimmed;
+}
+
 int MelodySynthesizer::SampleRate() const {
   std::lock_guard lock(impl_->mutex);
   return impl_->sampleRate;
@@ -477,7 +530,7 @@ namespace {
 MelodySynthesizer& ProgramSynthesizer() {
   static MelodySynthesizer synthesizer{[] {
     MelodySynthesizer::Options options;
-    options.instruments = InstrumentsOf(AlarmMelody);
+    options.notes = NotesOf(AlarmMelody);
     return options;
   }()};
   return synthesizer;

@@ -67,7 +67,7 @@ std::vector<double> FirstCalls(const std::string& soundFont, int times) {
   for (int i = 0; i < times; ++i) {
     MelodySynthesizer::Options options;
     options.soundFonts = {soundFont};
-    options.instruments = InstrumentsOf(AlarmMelody);
+    options.notes = NotesOf(AlarmMelody);
     MelodySynthesizer synthesizer(options);
     MelodyPlayer player{[&](std::uint16_t division, MidiOutputStream::BlockDone done) {
       return synthesizer.OpenStream(division, std::move(done));
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
   std::vector<Clock::time_point> handedAt;
   MelodySynthesizer::Options options;
   options.soundFonts = {soundFont};
-  options.instruments = InstrumentsOf(AlarmMelody);
+  options.notes = NotesOf(AlarmMelody);
   options.onHandOff = [&](const SynthesizerHandOff& handOff) {
     std::lock_guard lock(mutex);
     handOffs.push_back(handOff);

@@ -1,11 +1,8 @@
 // The SoundFont trimmed to the alarm melody, for each SoundFont given: its size beside the whole
-// file's, what it keeps, the time to make it, and the memory FluidSynth takes for it beside the
-// memory it takes for the whole file (dynamic sample loading, the melody's presets pinned, as the
-// synthesizer loads it today). Each load is measured in a child process of its own.
+// file's, what it keeps, the time and memory it takes to make it, in a child process of its own.
+// (The memory the synthesizer takes with it: build/bench/notice/run_melody_bench.)
 //
 // usage: sound_font_trimming_bench SOUNDFONT...
-#include <fluidsynth.h>
-#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,7 +15,6 @@
 #include <string>
 
 #include "notice/alarm_melody.h"
-#include "notice/melody_instruments.h"
 #include "notice/melody_sound_font.h"
 #include "notice/sound_font_file.h"
 
@@ -52,22 +48,6 @@ void InChild(const std::function<void()>& measure) {
   waitpid(child, nullptr, 0);
 }
 
-// The resident memory that a FluidSynth synthesizer adds once it has loaded `path` (none if empty).
-long SynthesizerKilobytes(const std::string& path, bool dynamicLoading) {
-  malloc_trim(0);
-  const long before = StatusKilobytes("VmRSS:");
-  fluid_settings_t* settings = new_fluid_settings();
-  fluid_settings_setint(settings, "synth.dynamic-sample-loading", dynamicLoading);
-  fluid_synth_t* synth = new_fluid_synth(settings);
-  const int id = path.empty() ? 0 : fluid_synth_sfload(synth, path.c_str(), 0);
-  if (id == FLUID_FAILED) return -1;
-  if (dynamicLoading && !path.empty())
-    for (const auto& [channel, program] : InstrumentsOf(AlarmMelody))
-      fluid_synth_pin_preset(synth, id, channel == 9 ? 128 : 0, program);
-  malloc_trim(0);
-  return StatusKilobytes("VmRSS:") - before;
-}
-
 void Report(const std::string& path) {
   std::printf("%s (%.1f MB)\n", path.c_str(), std::filesystem::file_size(path) / 1e6);
   InChild([&] {
@@ -95,25 +75,6 @@ void Report(const std::string& path) {
                 kept->tables.instruments.size(), instrumentZones, kept->tables.samples.size());
     std::printf("  trimming: at most +%.1f MB resident; %.1f ms, then best of %d %.1f ms\n",
                 peak / 1024.0, milliseconds.front(), kTimings, *std::ranges::min_element(milliseconds));
-  });
-  InChild([&] {
-    const long kilobytes = SynthesizerKilobytes("", false);
-    std::printf("  FluidSynth without a SoundFont: +%.1f MB resident\n", kilobytes / 1024.0);
-  });
-  InChild([&] {
-    const long kilobytes = SynthesizerKilobytes(path, true);
-    std::printf("  FluidSynth, whole file, melody's presets pinned: +%.1f MB resident\n", kilobytes / 1024.0);
-  });
-  InChild([&] {
-    const auto trimmed = Trim(path);
-    if (!trimmed) return;
-    char name[] = "/tmp/trimmed-XXXXXX";
-    const int file = mkstemp(name);
-    if (file < 0 || write(file, trimmed->data(), trimmed->size()) != static_cast<ssize_t>(trimmed->size())) return;
-    close(file);
-    const long kilobytes = SynthesizerKilobytes(name, false);
-    unlink(name);
-    std::printf("  FluidSynth, trimmed file, every sample loaded: +%.1f MB resident\n", kilobytes / 1024.0);
   });
 }
 

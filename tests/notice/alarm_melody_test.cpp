@@ -6,10 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 
-#include "notice/melody_instruments.h"
+#include "notice/melody_notes.h"
 #include "notice/melody_player.h"
 #include "tests/notice/virtual_midi_device.h"
 
@@ -127,13 +128,23 @@ TEST_F(AlarmMelodyPlayed, UsesSeveralInstrumentsAndChangesTempo) {
   EXPECT_GE(tempoChanges, 2);
 }
 
-TEST_F(AlarmMelodyPlayed, InstrumentsReadAheadAreTheOnesItChooses) {
-  std::set<std::pair<int, int>> chosen, readAhead;
-  for (const auto& played : device.played)
-    if ((played.event & 0xF0) == 0xC0) chosen.insert({played.event & 0x0F, played.event >> 8 & 0x7F});
-  for (const auto& [channel, program] : InstrumentsOf(AlarmMelody)) readAhead.insert({channel, program});
-  EXPECT_EQ(readAhead, chosen);
-  EXPECT_EQ(chosen.size(), 10u);
+// The synthesizer's SoundFont is trimmed to the notes read from the file: they must be the
+// notes that playing it sounds.
+TEST_F(AlarmMelodyPlayed, NotesReadAheadAreTheOnesItPlays) {
+  std::array<std::uint8_t, 16> programs{};
+  std::set<MelodyNote> sounded;
+  for (const auto& played : device.played) {
+    if (TypeOf(played.event) != StreamEventType::kShortMessage) continue;
+    const int channel = played.event & 0x0F;
+    const auto data1 = static_cast<std::uint8_t>(played.event >> 8 & 0x7F);
+    const auto data2 = static_cast<std::uint8_t>(played.event >> 16 & 0x7F);
+    if ((played.event & 0xF0) == 0xC0) programs[channel] = data1;
+    if ((played.event & 0xF0) == 0x90 && data2 > 0)
+      sounded.insert({static_cast<std::uint16_t>(channel == 9 ? 128 : 0), programs[channel], data1, data2});
+  }
+  const auto readAhead = NotesOf(AlarmMelody);
+  EXPECT_EQ(std::set<MelodyNote>(readAhead.begin(), readAhead.end()), sounded);
+  EXPECT_EQ(readAhead.size(), sounded.size());
 }
 
 TEST_F(AlarmMelodyPlayed, LoopsWithItsLeadInAsTheBreath) {

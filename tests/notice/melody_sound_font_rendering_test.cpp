@@ -1,13 +1,10 @@
 // The alarm melody on FluidSynth, rendered to memory with a General MIDI SoundFont trimmed to the
 // melody's notes, sounds the same as with a file that holds every zone of the melody's presets,
 // and as with the whole SoundFont.
-#include <fluidsynth.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <set>
 
 #include "notice/alarm_melody.h"
@@ -21,25 +18,6 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr double kMelodySeconds = 52;  // one pass and the last chord's fading
-
-// A file of its own in the temporary folder, removed with it.
-class TemporaryFile {
- public:
-  explicit TemporaryFile(const Bytes& bytes) {
-    std::string name = (std::filesystem::temp_directory_path() / "trimmed-XXXXXX.sf2").string();
-    const int descriptor = mkstemps(name.data(), 4);
-    EXPECT_GE(descriptor, 0);
-    close(descriptor);
-    path_ = name;
-    std::ofstream(path_, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                 static_cast<std::streamsize>(bytes.size()));
-  }
-  ~TemporaryFile() { std::filesystem::remove(path_); }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 std::optional<Bytes> Trimmed(const std::string& soundFont, const std::vector<MelodyNote>& notes) {
   const auto source = FileBytes::Open(soundFont);
@@ -81,14 +59,17 @@ class WithoutDrums final : public MidiOutputStream {
   std::unique_ptr<MidiOutputStream> inner_;
 };
 
-// One pass of the melody as the program plays it: the left channel, then the right.
-std::vector<float> RenderAlarmMelody(const std::string& soundFont, bool drums = true) {
+// One pass of the melody as the program plays it, on `soundFont` trimmed to `notes` (none: the
+// whole file): the left channel, then the right.
+std::vector<float> RenderAlarmMelody(const std::string& soundFont, const std::vector<MelodyNote>& notes,
+                                     bool drums = true) {
   MelodySynthesizer::Options options;
   options.soundFonts = {soundFont};
-  options.instruments = InstrumentsOf(AlarmMelody);
+  options.notes = notes;
   options.toSoundDevice = false;
   MelodySynthesizer synthesizer(options);
   EXPECT_EQ(synthesizer.WaitUntilLoaded(), MelodySynthesizer::State::kReady);
+  EXPECT_EQ(synthesizer.SoundFontTrimmed(), !notes.empty());
   MelodyPlayer player{[&](std::uint16_t division,
                           MidiOutputStream::BlockDone done) -> std::unique_ptr<MidiOutputStream> {
     auto stream = synthesizer.OpenStream(division, std::move(done));
@@ -141,20 +122,15 @@ class TrimmedSoundFontTest : public ::testing::TestWithParam<GeneralMidiSoundFon
 };
 
 TEST_P(TrimmedSoundFontTest, SoundsTheMelodyAsAFileWithEveryZoneOfItsPresets) {
-  const auto trimmed = Trimmed(GetParam().path, NotesOf(AlarmMelody));
-  const auto everyZone = Trimmed(GetParam().path, EveryNoteOfTheMelodysPresets());
-  ASSERT_TRUE(trimmed && everyZone);
-  ASSERT_LT(trimmed->size(), everyZone->size());
-  const TemporaryFile trimmedFile(*trimmed), everyZoneFile(*everyZone);
-  ExpectSameSound(RenderAlarmMelody(everyZoneFile.path()), RenderAlarmMelody(trimmedFile.path()));
+  const auto notes = NotesOf(AlarmMelody);
+  ExpectSameSound(RenderAlarmMelody(GetParam().path, EveryNoteOfTheMelodysPresets()),
+                  RenderAlarmMelody(GetParam().path, notes));
 }
 
 TEST_P(TrimmedSoundFontTest, SoundsTheMelodyAsTheWholeSoundFont) {
-  const auto trimmed = Trimmed(GetParam().path, NotesOf(AlarmMelody));
-  ASSERT_TRUE(trimmed);
-  const TemporaryFile file(*trimmed);
   const bool drums = GetParam().zerosAfterSamples;
-  ExpectSameSound(RenderAlarmMelody(GetParam().path, drums), RenderAlarmMelody(file.path(), drums));
+  ExpectSameSound(RenderAlarmMelody(GetParam().path, {}, drums),
+                  RenderAlarmMelody(GetParam().path, NotesOf(AlarmMelody), drums));
 }
 
 TEST_P(TrimmedSoundFontTest, HoldsOnlyTheMelodysPresetsInAFractionOfTheSize) {
