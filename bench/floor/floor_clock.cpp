@@ -1,7 +1,8 @@
 // The floor: the least a Qt Widgets program can do to show the alarm clock's main window and
 // run its two timers, for measuring the real program against. It draws the same controls with
-// Qt's default look and fonts of the same faces and sizes, shows the time in a label every
-// second, and with --armed also compares the clock with a moment twice a second.
+// Qt's default look and fonts of the same faces and sizes, shows the time and the alarm moment
+// of the six boxes in their labels every second, in the alarm clock's words, and with --armed
+// also compares the clock with a moment twice a second.
 //   floor_clock [--armed]
 #include <QApplication>
 #include <QCheckBox>
@@ -87,10 +88,17 @@ int main(int argc, char** argv) {
   window.show();
 
   auto* timeLabel = static_cast<QLabel*>(controls[kTimeLabel]);
+  auto* momentLabel = static_cast<QLabel*>(controls[kMomentLabel]);
   FillWithNow(controls);
   QTimer 时钟1, 时钟2;
+  const QString timeFormat = QString::fromUtf8(kTimeFormat);
   QObject::connect(&时钟1, &QTimer::timeout, [&] {
-    timeLabel->setText(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-M-d H:mm:ss")));
+    timeLabel->setText(QDateTime::currentDateTime().toString(timeFormat));
+    QString moment;
+    for (std::size_t i = 0; i < kMomentBoxes.size(); ++i)
+      moment += static_cast<QComboBox*>(controls[kMomentBoxes[i]])->currentText() +
+                QString::fromUtf8(kMomentUnits[i]);
+    momentLabel->setText(moment);
   });
   const QDateTime moment = QDateTime::currentDateTime().addYears(1);
   QObject::connect(&时钟2, &QTimer::timeout, [&] {

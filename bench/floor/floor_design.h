@@ -24,8 +24,12 @@ inline constexpr const char* kTitle = "Zorvek多功能闹钟V1.1";
 inline constexpr int kClientWidth = 264, kClientHeight = 207;
 inline constexpr int kTitleLabel = 2;
 inline constexpr int kTimeLabel = 4;  // the label that shows the time
-// The six boxes of the alarm moment: year, month, day, hour, minute, second.
+inline constexpr int kMomentLabel = 6;  // the label that shows the alarm moment
+// The six boxes of the alarm moment: year, month, day, hour, minute, second, and their units.
 inline constexpr std::array kMomentBoxes = {7, 9, 11, 13, 15, 17};
+inline constexpr std::array kMomentUnits = {"年", "月", "日", "时", "分", "秒"};
+// The time as the alarm clock shows it: 2026年12月14日2时4分8秒.
+inline constexpr const char* kTimeFormat = "yyyy年M月d日H时m分s秒";
 
 using enum Kind;
 inline constexpr std::array kControls = {
