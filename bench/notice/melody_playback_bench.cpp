@@ -116,12 +116,12 @@ int main(int argc, char** argv) {
   player.StopMelody();
   const auto loading = Clock::now();
   if (synthesizer.WaitUntilLoaded() != MelodySynthesizer::State::kReady) {
-    std::printf("no SoundFont or no sound device\n");
+    std::printf("no SoundFont\n");
     return 1;
   }
   std::printf("SoundFont loaded in the background in %.0f ms\n", Milliseconds(Clock::now() - loading));
-  // The synthesizer opens its sound device as it finishes loading and closes it again after a
-  // few quiet seconds; the first play below finds it open or opens it.
+  // The sound device is closed while nothing plays: the first play below opens it. The plays
+  // after it restart the melody on the open device, once the sound server asks it for audio.
   std::this_thread::sleep_for(std::chrono::seconds(3));
   const long rssReady = ResidentKilobytes();
 
@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
         break;
       }
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(i == 0 ? std::chrono::milliseconds(2000) : std::chrono::milliseconds(20));
   }
 
   // Play on, next to the command-line player on the same file and SoundFont.
@@ -214,8 +214,9 @@ int main(int argc, char** argv) {
   std::printf("PlayMelody, later calls: median %.3f ms, max %.3f ms (%zu calls)\n",
               Of(laterCalls).median, Of(laterCalls).max, laterCalls.size());
   const auto restarts = Of(std::vector(firstEvent.begin() + 1, firstEvent.end()));
-  std::printf("PlayMelody to the first event handed to the synthesizer: first play %.3f ms; "
-              "then median %.3f ms, p99 %.3f ms, max %.3f ms\n", firstEvent.front(), restarts.median,
+  std::printf("PlayMelody to the first event handed to the synthesizer: first play (opening the "
+              "sound device) %.3f ms; restarts: median %.3f ms, p99 %.3f ms, max %.3f ms\n",
+              firstEvent.front(), restarts.median,
               restarts.p99, restarts.max);
   std::printf("play on the closed sound device: first event handed after %.1f ms, the event 1 s "
               "into the melody after %.1f ms\n", reopenFirst, reopenSecond);
