@@ -38,7 +38,6 @@ namespace {
 constexpr int kGroups = 4;
 constexpr int kChannelsPerGroup = 16;
 constexpr int kDrumChannel = 9;
-constexpr int kDrumBank = 128;
 constexpr int kStepFrames = 64;
 constexpr int kMaxFinishedPerRender = 2 * kGroups;  // a stream holds two blocks
 constexpr const char* kAudioDrivers[] = {"pulseaudio", "alsa"};

@@ -1,7 +1,8 @@
-# Sourced by the end-to-end test: a private desktop in a temporary folder, made of an X server, a
-# session bus, an empty stand-in for the system bus and a sound server with a null sink whose
-# output is recorded. Every process started here is a process-group leader, ended with its group
-# by stop_private_desktop, which the test runs on exit.
+# Sourced by the end-to-end test and by the side-by-side bench: a private desktop in a temporary
+# folder, made of an X server, a session bus, an empty stand-in for the system bus and a sound
+# server with a null sink whose output can be recorded. Every process started here is a
+# process-group leader, ended with its group by stop_private_desktop, which the sourcing script
+# runs on exit. The sourcing script defines fail MESSAGE, which reports and exits.
 
 started_groups=()
 
@@ -80,12 +81,12 @@ start_buses() {
   export DBUS_SYSTEM_BUS_ADDRESS=$bus_address
 }
 
-# PulseAudio with one null sink, "e2e", the default sink; reached only through its own socket.
+# PulseAudio with one null sink, "private", the default sink; reached only through its own socket.
 start_sound_server() {
   local root=$1
-  local socket=$XDG_RUNTIME_DIR/pulse-e2e
+  local socket=$XDG_RUNTIME_DIR/pulse-private
   start_group pulseaudio --daemonize=no --exit-idle-time=-1 --disallow-exit -n --use-pid-file=no \
-    --load="module-null-sink sink_name=e2e rate=44100" \
+    --load="module-null-sink sink_name=private rate=44100" \
     --load="module-native-protocol-unix socket=$socket auth-anonymous=1" >"$root/pulseaudio.log" 2>&1
   export PULSE_SERVER=unix:$socket
   wait_until 30 pactl info >/dev/null 2>&1 || fail "PulseAudio did not start: $(tail -5 "$root/pulseaudio.log")"
@@ -97,7 +98,7 @@ start_sound_server() {
 recording_rate=44100
 start_recording() {
   local file=$1 seen_at bytes
-  start_group parec --device=e2e.monitor --raw --format=s16le --rate=$recording_rate --channels=1 \
+  start_group parec --device=private.monitor --raw --format=s16le --rate=$recording_rate --channels=1 \
     --latency-msec=20 >"$file" 2>"$file.log"
   wait_until 30 test -s "$file" || fail "the recording of the null sink did not start"
   seen_at=$EPOCHREALTIME
