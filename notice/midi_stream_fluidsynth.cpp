@@ -94,6 +94,7 @@ struct MelodySynthesizer::Impl {
   std::optional<MemoryFile> TrimmedToTheNotes(const std::string& soundFont) const;
   void ReadInTheNotesInstruments(fluid_synth_t* into, int soundFontId);
   bool OpenAudioDriver();
+  void CloseAudioDriver();
   void KeepSoundDevice();
   void Render(float* left, float* right, int frames);
   // With mutex held: takes the due events of every stream up to `endFrame` into `due`, and
@@ -326,6 +327,9 @@ void MelodySynthesizer::Impl::KeepSoundDevice() {
     loaded.wait(lock, [this] { return state != State::kLoading; });
   }
   if (state != State::kReady || !options.toSoundDevice) return;
+  // A process's first connection to the sound server takes a millisecond or two longer than the
+  // later ones: it is made now, while nothing plays, and closed again at once.
+  if (OpenAudioDriver()) CloseAudioDriver();
   const std::int64_t quietFrames = std::int64_t{kQuietSecondsBeforeClosing} * sampleRate;
   std::unique_lock lock(mutex);
   while (!ending) {
@@ -338,8 +342,7 @@ void MelodySynthesizer::Impl::KeepSoundDevice() {
     }
     lock.unlock();
     if (driver) {
-      fluid->delete_fluid_audio_driver(driver);
-      driver = nullptr;
+      CloseAudioDriver();
       lock.lock();
     } else {
       const bool opened = OpenAudioDriver();
@@ -358,6 +361,11 @@ bool MelodySynthesizer::Impl::OpenAudioDriver() {
     if (driver) return true;
   }
   return false;
+}
+
+void MelodySynthesizer::Impl::CloseAudioDriver() {
+  fluid->delete_fluid_audio_driver(driver);
+  driver = nullptr;
 }
 
 MelodySynthesizer::Impl::~Impl() {
