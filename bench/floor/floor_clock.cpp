@@ -2,7 +2,8 @@
 // run its two timers, for measuring the real program against. It draws the same controls with
 // Qt's default look and fonts of the same faces and sizes, shows the time and the alarm moment
 // of the six boxes in their labels every second, in the alarm clock's words, and with --armed
-// also compares the clock with a moment twice a second.
+// also compares the clock with a moment twice a second. Its timers keep the alarm clock's
+// timing: precise, and the alarm timer not in step with the clock timer.
 //   floor_clock [--armed]
 #include <QApplication>
 #include <QCheckBox>
@@ -104,7 +105,13 @@ int main(int argc, char** argv) {
   QObject::connect(&时钟2, &QTimer::timeout, [&] {
     if (QDateTime::currentDateTime() == moment) QApplication::beep();
   });
+  // The alarm clock's timers give their first tick one full period after they start, to the
+  // millisecond: Qt's default coarse timers may come up to 5 % early, and would fall in step
+  // with each other. A person arms the alarm with a click at any moment, not in step with
+  // 时钟1: 时钟2 starts a quarter of a second later.
+  时钟1.setTimerType(Qt::PreciseTimer);
+  时钟2.setTimerType(Qt::PreciseTimer);
   时钟1.start(1000);
-  if (armed) 时钟2.start(500);
+  if (armed) QTimer::singleShot(250, [&] { 时钟2.start(500); });
   return QApplication::exec();
 }
