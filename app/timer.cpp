@@ -1,36 +1,45 @@
 #include "app/timer.h"
 
-#include <QTimer>
-#include <algorithm>
+#include <sys/timerfd.h>
+#include <unistd.h>
 
-Timer::Timer() : timer_(std::make_unique<QTimer>()) {
-  timer_->setTimerType(Qt::PreciseTimer);
-  QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] { Elapsed(); });
+#include <QSocketNotifier>
+#include <QtGlobal>
+#include <algorithm>
+#include <cstdint>
+
+// The periods are counted by a timer file descriptor that the event loop watches, at any depth:
+// a Qt timer never fires again while its own timeout is being handled, so a modal window opened
+// by one tick would stop the ticks until it closed. A tick reads how many periods have passed and
+// runs the handler once, however many they were.
+Timer::Timer() : fd_(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC)) {
+  if (fd_ < 0) {
+    qWarning("timer: no timer file descriptor; this timer will not tick");
+    return;
+  }
+  elapsed_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
+  elapsed_->setEnabled(false);
+  QObject::connect(elapsed_.get(), &QSocketNotifier::activated, elapsed_.get(), [this] { Elapsed(); });
 }
 
-Timer::~Timer() = default;
+Timer::~Timer() {
+  elapsed_.reset();
+  if (fd_ >= 0) close(fd_);
+}
 
 void Timer::SetPeriod(int milliseconds) {
   milliseconds = std::max(milliseconds, 0);
   if (milliseconds == period_) return;
-  timer_->stop();
   period_ = milliseconds;
-  ++generation_;
-  tickWaiting_ = false;
-  if (period_ > 0) timer_->start(period_);
+  if (fd_ < 0) return;
+  const timespec period{period_ / 1000, (period_ % 1000) * 1000000L};
+  const itimerspec schedule{period, period};  // all zero disarms it, and forgets passed periods
+  timerfd_settime(fd_, 0, &schedule, nullptr);
+  elapsed_->setEnabled(period_ > 0);
 }
 
-// Qt never lets a timer fire again while its own timeout is being handled, so the handler runs
-// from the event queue instead: a modal loop that it opens then still sees the following ticks.
 void Timer::Elapsed() {
-  if (tickWaiting_) return;
-  tickWaiting_ = true;
-  QMetaObject::invokeMethod(
-      timer_.get(),
-      [this, generation = generation_] {
-        if (generation != generation_) return;
-        tickWaiting_ = false;
-        if (handler_) handler_();
-      },
-      Qt::QueuedConnection);
+  std::uint64_t periods = 0;
+  if (read(fd_, &periods, sizeof periods) != sizeof periods) return;  // stopped or restarted since
+  if (handler_) handler_();
 }

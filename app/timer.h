@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-class QTimer;
+class QSocketNotifier;
 
 class Timer {
  public:
@@ -23,9 +23,8 @@ class Timer {
  private:
   void Elapsed();
 
-  std::unique_ptr<QTimer> timer_;
+  int fd_;  // a timer file descriptor, counting the periods that have passed
+  std::unique_ptr<QSocketNotifier> elapsed_;
   int period_ = 0;
-  unsigned generation_ = 0;  // counts period changes; a tick from an older period is dropped
-  bool tickWaiting_ = false;
   std::function<void()> handler_;
 };
