@@ -1,45 +1,32 @@
 #include "app/controls.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
+#include "app/captioned_widgets.h"
 #include "app/drop_down_combo_box.h"
 #include "app/gbk.h"
 
 namespace {
 
-// Labels and buttons give back the bytes last written, even those that do not survive the trip
-// through Unicode, so they keep them beside the shown text.
-constexpr const char* kGbkCaption = "gbkCaption";
-
-std::string StoredCaption(const QWidget* widget) {
-  return widget->property(kGbkCaption).toByteArray().toStdString();
-}
-
-// False when the widget already shows these bytes: the clock rewrites its labels every second,
-// mostly with what they hold.
-bool StoreCaption(QWidget* widget, std::string_view gbk) {
-  const QByteArray caption(gbk.data(), static_cast<qsizetype>(gbk.size()));
-  if (widget->property(kGbkCaption).toByteArray() == caption) return false;
-  widget->setProperty(kGbkCaption, caption);
-  return true;
+// The clock rewrites its labels every second, mostly with what they hold: an unchanged caption
+// is left alone.
+template <typename Widget>
+void WriteCaption(Widget* widget, std::string_view gbk) {
+  if (widget->caption == gbk) return;
+  widget->caption = gbk;
+  widget->setText(FromGbk(gbk));
 }
 
 }  // namespace
 
-std::string Label::Caption() const { return StoredCaption(widget_); }
+std::string Label::Caption() const { return widget_->caption; }
 
-void Label::SetCaption(std::string_view gbk) {
-  if (StoreCaption(widget_, gbk)) widget_->setText(FromGbk(gbk));
-}
+void Label::SetCaption(std::string_view gbk) { WriteCaption(widget_, gbk); }
 
-std::string PushButton::Caption() const { return StoredCaption(widget_); }
+std::string PushButton::Caption() const { return widget_->caption; }
 
-void PushButton::SetCaption(std::string_view gbk) {
-  if (StoreCaption(widget_, gbk)) widget_->setText(FromGbk(gbk));
-}
+void PushButton::SetCaption(std::string_view gbk) { WriteCaption(widget_, gbk); }
 
 void PushButton::OnClicked(Handler handler) {
   QObject::connect(widget_, &QPushButton::clicked, widget_, [handler = std::move(handler)] { handler(); });

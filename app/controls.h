@@ -7,34 +7,34 @@
 
 class QAbstractButton;
 class QCheckBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
+class CaptionedButton;
+class CaptionedLabel;
 class DropDownComboBox;
 
 using Handler = std::function<void()>;
 
 class Label {
  public:
-  explicit Label(QLabel* widget) : widget_(widget) {}
+  explicit Label(CaptionedLabel* widget) : widget_(widget) {}
   // The caption last written, byte for byte.
   std::string Caption() const;
   void SetCaption(std::string_view gbk);
 
  private:
-  QLabel* widget_;
+  CaptionedLabel* widget_;
 };
 
 class PushButton {
  public:
-  explicit PushButton(QPushButton* widget) : widget_(widget) {}
+  explicit PushButton(CaptionedButton* widget) : widget_(widget) {}
   // The caption last written, byte for byte.
   std::string Caption() const;
   void SetCaption(std::string_view gbk);
   void OnClicked(Handler handler);
 
  private:
-  QPushButton* widget_;
+  CaptionedButton* widget_;
 };
 
 class ComboBox {

@@ -1,10 +1,9 @@
 #include "app/main_window_controls.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
+#include "app/captioned_widgets.h"
 #include "app/drop_down_combo_box.h"
 
 namespace {
@@ -31,8 +30,8 @@ class ControlFinder {
 
 std::unique_ptr<MainWindowControls> MainWindowControls::Find(QWidget* window) {
   ControlFinder f(window);
-  auto button = [&](const char* name) { return PushButton(f.Find<QPushButton>(name)); };
-  auto label = [&](const char* name) { return Label(f.Find<QLabel>(name)); };
+  auto button = [&](const char* name) { return PushButton(f.Find<CaptionedButton>(name)); };
+  auto label = [&](const char* name) { return Label(f.Find<CaptionedLabel>(name)); };
   auto combo = [&](const char* name) { return ComboBox(f.Find<DropDownComboBox>(name)); };
   auto check = [&](const char* name) { return CheckBox(f.Find<QCheckBox>(name)); };
   auto controls = std::unique_ptr<MainWindowControls>(new MainWindowControls{
