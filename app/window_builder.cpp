@@ -4,13 +4,12 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 
 #include "app/accessible_names.h"
+#include "app/captioned_widgets.h"
 #include "app/controls.h"
 #include "app/drop_down_combo_box.h"
 #include "app/fonts.h"
@@ -35,13 +34,13 @@ void FillList(QComboBox* box, const NumberList& list) {
 QWidget* CreateControl(const ControlDesign& control, QWidget* parent) {
   switch (control.kind) {
     case ControlKind::PushButton: {
-      auto* button = new QPushButton(parent);
+      auto* button = new CaptionedButton(parent);
       button->setAutoDefault(false);
       PushButton(button).SetCaption(control.text);
       return button;
     }
     case ControlKind::Label: {
-      auto* label = new QLabel(parent);
+      auto* label = new CaptionedLabel(parent);
       Label(label).SetCaption(control.text);
       return label;
     }
@@ -78,7 +77,10 @@ bool AddControls(const WindowDesign& design, QWidget* window) {
     }
     QWidget* widget = CreateControl(control, parent);
     widget->setObjectName(QString::fromUtf8(control.name));
-    widget->setGeometry(control.rect.x, control.rect.y, control.rect.width, control.rect.height);
+    // A control keeps the size of its design whatever it shows: a new caption or list then
+    // never asks the window to lay its controls out again.
+    widget->move(control.rect.x, control.rect.y);
+    widget->setFixedSize(control.rect.width, control.rect.height);
     widget->setFocusPolicy(control.takesFocus ? Qt::StrongFocus : Qt::NoFocus);
     if (control.font) ApplyFont(widget, *control.font);
   }
