@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -52,16 +53,27 @@ size_t Utf8SequenceLength(unsigned char lead) {
   return 1;
 }
 
+// ASCII stays as it is in GBK, and most texts that the clock converts every second are digits.
+bool IsAscii(std::string_view bytes) {
+  return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool IsAscii(const QString& text) {
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
 }  // namespace
 
 // Opening a conversion looks up its tables each time, so each thread keeps its two open.
 QString FromGbk(std::string_view gbk) {
+  if (IsAscii(gbk)) return QString::fromLatin1(gbk.data(), static_cast<qsizetype>(gbk.size()));
   thread_local Converter toUtf8("UTF-8", "GBK");
   const std::string utf8 = toUtf8.Convert(gbk, [](unsigned char) { return size_t{1}; }, "\uFFFD");
   return QString::fromStdString(utf8);
 }
 
 std::string ToGbk(const QString& text) {
+  if (IsAscii(text)) return text.toLatin1().toStdString();
   thread_local Converter toGbk("GBK", "UTF-8");
   return toGbk.Convert(text.toStdString(), Utf8SequenceLength, "?");
 }

@@ -78,6 +78,8 @@ TEST_F(MainWindowTest, EditBoxContentIsGbk) {
 
 TEST(GbkTest, ConvertsBothWaysAndReplacesWhatItCannot) {
   EXPECT_EQ(FromGbk("2011\xC4\xEA"), QString::fromUtf8("2011年"));
+  EXPECT_EQ(FromGbk(std::string("12 \0:\x7F", 6)), QString::fromLatin1("12 \0:\x7F", 6));
+  EXPECT_EQ(ToGbk(QString::fromLatin1("12 \0:\x7F", 6)), std::string("12 \0:\x7F", 6));
   EXPECT_EQ(ToGbk(QString::fromUtf8("开 始")), "\xBF\xAA \xCA\xBC");
   EXPECT_EQ(ToGbk(QString::fromUtf8("a😀b")), "a?b");
   EXPECT_EQ(ToGbk(QString::fromUtf8("١٢")), "??");
