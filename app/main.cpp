@@ -18,8 +18,9 @@
 #include "system/system_alarm_actions.h"
 
 int main(int argc, char** argv) {
-  PreferX11WhenDisplayIsSet();
+  ChooseQtPlatform();
   QApplication app(argc, argv);
+  WithdrawQtPlatformChoice();
   QGuiApplication::setDesktopFileName(QStringLiteral("zorvek-alarm-clock"));
   UseChineseQtTexts();
   auto window = MainWindow::Build();

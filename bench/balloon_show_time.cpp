@@ -66,8 +66,9 @@ void Report(const char* what, std::vector<double> ms) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  PreferX11WhenDisplayIsSet();
+  ChooseQtPlatform();
   QApplication app(argc, argv);
+  WithdrawQtPlatformChoice();
   const int balloons = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
   WhiteBackdrop backdrop;
   backdrop.show();

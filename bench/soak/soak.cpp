@@ -131,8 +131,9 @@ const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
 }  // namespace
 
 int main(int argc, char** argv) {
-  PreferX11WhenDisplayIsSet();
+  ChooseQtPlatform();
   QApplication app(argc, argv);
+  WithdrawQtPlatformChoice();
   Options options;
   if (!Parse(argc, argv, options)) {
     std::fprintf(stderr, "usage: soak [--rounds N] [--about N] [--interval MS] [--soundfont FILE]\n");

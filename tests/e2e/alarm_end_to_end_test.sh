@@ -34,10 +34,10 @@ finish() {
 trap finish EXIT
 trap 'exit 1' INT TERM HUP
 
-# Local time in a fixed zone, the same for the program and for the moment typed; Qt on X11 with
-# none of the machine's scaling or other settings.
+# Local time in a fixed zone, the same for the program and for the moment typed; Qt with none of
+# the machine's scaling or other settings (the program chooses X11 itself, on its DISPLAY).
 unset "${!QT_@}"
-export TZ=CST-8 LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
+export TZ=CST-8 LC_ALL=C.UTF-8
 make_private_home "$root"
 start_x_server "$root"
 start_buses "$root"
@@ -72,9 +72,10 @@ to_close=${started_groups[-1]}
 start_named_process "$keep_name"
 to_keep=${started_groups[-1]}
 
-# The program to run: appends a line to a file each time it runs.
-marker=$root/marker.sh marks=$root/marks
-printf '#!/bin/sh\ndate +%%s.%%N >>%s\n' "$marks" >"$marker"
+# The program to run: appends a line to a file each time it runs, and notes the Qt settings it was
+# given: none, as the program was given none (what it chooses for its own Qt stays its own).
+marker=$root/marker.sh marks=$root/marks qt_settings=$root/qt_settings
+printf '#!/bin/sh\ndate +%%s.%%N >>%s\nenv | grep "^QT_" >>%s\n' "$marks" "$qt_settings" >"$marker"
 chmod +x "$marker"
 
 start_group "$program" >"$root/program.log" 2>&1
@@ -209,6 +210,7 @@ until_moment_plus 6500
 runs=0
 [[ ! -e $marks ]] || runs=$(wc -l <"$marks")
 ((runs == 1)) || problem "the marker script ran $runs times, not once"
+[[ ! -s $qt_settings ]] || problem "the marker script was given the clock's own Qt settings: $(tr '\n' ' ' <"$qt_settings")"
 alive "$to_keep" || problem "$keep_name (pid $to_keep), which was not named, was ended too"
 alive "$program_pid" || fail "the program ended"
 

@@ -52,8 +52,9 @@ bool Has(int argc, char** argv, const char* word) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  PreferX11WhenDisplayIsSet();
+  ChooseQtPlatform();
   QApplication app(argc, argv);
+  WithdrawQtPlatformChoice();
   std::unique_ptr<BusyBackground> background;
   if (Has(argc, argv, "busy")) {
     background = std::make_unique<BusyBackground>();
