@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "system/unique_fd_linux.h"
+
 class QSocketNotifier;
 
 class Timer {
@@ -23,7 +25,7 @@ class Timer {
  private:
   void Elapsed();
 
-  int fd_;  // a timer file descriptor, counting the periods that have passed
+  UniqueFd fd_;  // a timer file descriptor, counting the periods that have passed
   std::unique_ptr<QSocketNotifier> elapsed_;
   int period_ = 0;
   std::function<void()> handler_;
