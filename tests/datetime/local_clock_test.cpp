@@ -50,11 +50,19 @@ TEST_F(LocalClock, ReadsTheZoneThatTzNames) {
   EXPECT_NEAR((utc - newYork) * 86400.0, 5 * 3600.0, 1.5);
 }
 
+// The real-time clock's whole seconds, read as the program reads it: time() may come from a
+// coarser clock that has not yet passed a second boundary that clock_gettime has.
+time_t RealTimeSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return now.tv_sec;
+}
+
 TEST_F(LocalClock, ReadsWholeSecondsOfTheUtcClock) {
   SetTz("UTC0");
-  const time_t before = time(nullptr);
+  const time_t before = RealTimeSeconds();
   const DateTime now = CurrentDateTime();
-  const time_t after = time(nullptr);
+  const time_t after = RealTimeSeconds();
   // The value carries no milliseconds: it is exactly the encoding of its own fields.
   EXPECT_EQ(Encoded(DecodeDateTime(now).value()), now);
   const double seconds = (now - 25569.0) * 86400.0;  // 25569 is 1970-01-01
