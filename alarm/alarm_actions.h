@@ -1,6 +1,7 @@
 #pragma once
-// The five things the alarm can do at its moment. Each is supplied by its own part of the
-// program and reads from the controls what it needs; the alarm check decides when they run.
+// The five things the alarm can do at its moment, and the silencing of its melody that a pause
+// brings. Each is supplied by its own part of the program and reads from the controls what it
+// needs; the alarm check decides when the five run, the start button when the melody stops.
 #include <functional>
 
 struct AlarmActions {
@@ -9,4 +10,5 @@ struct AlarmActions {
   std::function<void()> restart;
   std::function<void()> soundAlarm;    // the melody and the balloon notice
   std::function<void()> closeProgram;  // ends 进程组合框's program, unticks 关闭程序x, tells the user
+  std::function<void()> silenceAlarm;  // stops the alarm's melody; nothing else
 };

@@ -6,12 +6,13 @@ namespace {
 constexpr int kAlarmCheckPeriod = 500;
 }
 
-void ToggleArmed(MainWindowControls& w) {
+void ToggleArmed(MainWindowControls& w, const AlarmActions& actions) {
   if (w.按钮2.Caption() == texts::开始) {
     w.时钟2.SetPeriod(kAlarmCheckPeriod);
     w.按钮2.SetCaption(texts::暂停);
   } else {
     w.按钮2.SetCaption(texts::开始);
     w.时钟2.SetPeriod(0);
+    if (actions.silenceAlarm) actions.silenceAlarm();
   }
 }

@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
   AlarmActions actions;
   BindSystemActions(actions, window->Controls());
   actions.soundAlarm = [&] { SoundAlarm(alarmPlayer, 气球提示框1); };
+  actions.silenceAlarm = [&] { SilenceAlarm(alarmPlayer); };
   WireMainWindowEvents(window->Controls(), actions);
   window->Widget().show();
   MainWindowCreated(window->Controls());

@@ -11,7 +11,7 @@
 void WireMainWindowEvents(MainWindowControls& w, const AlarmActions& actions) {
   w.时钟1.OnTick([&w] { ShowClock(w); });
   w.时钟2.OnTick([&w, &actions] { CheckAlarm(w, actions); });
-  w.按钮2.OnClicked([&w] { ToggleArmed(w); });
+  w.按钮2.OnClicked([&w, &actions] { ToggleArmed(w, actions); });
   w.按钮4.OnClicked([] { OpenHelpWindow(); });
   w.按钮3.OnClicked([] { OpenAboutWindow(OpenSynthesizerStream); });
   w.按钮1.OnClicked([&w] { BrowseForProgram(w); });

@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
   };
   w.时钟1.OnTick([&] { ShowClock(w); });
   w.时钟2.OnTick([&] { CheckAlarm(w, actions); });
-  w.按钮2.OnClicked([&] { ToggleArmed(w); });
+  w.按钮2.OnClicked([&] { ToggleArmed(w, actions); });
   w.闹铃x.SetChecked(1);
   w.时钟1.SetPeriod(1000);
 

@@ -8,3 +8,5 @@ void SoundAlarm(MelodyPlayer& alarmPlayer, BalloonTip& 气球提示框1) {
   alarmPlayer.PlayMelody(AlarmMelody, true);
   ShowAlarmBalloon(气球提示框1);
 }
+
+void SilenceAlarm(MelodyPlayer& alarmPlayer) { alarmPlayer.StopMelody(); }

@@ -6,3 +6,6 @@ class BalloonTip;
 class MelodyPlayer;
 
 void SoundAlarm(MelodyPlayer& alarmPlayer, BalloonTip& 气球提示框1);
+
+// What a pause does to the alarm: its melody stops; the balloon and every other player stay.
+void SilenceAlarm(MelodyPlayer& alarmPlayer);

@@ -83,11 +83,17 @@ TEST_F(AlarmTest, MomentPassedNeverFiresUntilTheClockIsSetBack) {
   EXPECT_EQ(ran, (Ran{"alarm", "close", "alarm", "alarm"}));
 }
 
-TEST_F(AlarmTest, StartButtonArmsAndPauses) {
-  ToggleArmed(w());
-  EXPECT_EQ(w().按钮2.Caption(), texts::暂停);
-  EXPECT_EQ(w().时钟2.Period(), 500);
-  ToggleArmed(w());
-  EXPECT_EQ(w().按钮2.Caption(), texts::开始);
-  EXPECT_EQ(w().时钟2.Period(), 0);
+TEST_F(AlarmTest, StartButtonArmsAndPausesAndOnlyThePauseSilencesTheAlarm) {
+  actions.silenceAlarm = [this] { Record("silence"); };
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    ToggleArmed(w(), actions);
+    EXPECT_EQ(w().按钮2.Caption(), texts::暂停);
+    EXPECT_EQ(w().时钟2.Period(), 500);
+    EXPECT_EQ(ran, Ran(round - 1, "silence"));
+    ToggleArmed(w(), actions);
+    EXPECT_EQ(w().按钮2.Caption(), texts::开始);
+    EXPECT_EQ(w().时钟2.Period(), 0);
+    EXPECT_EQ(ran, Ran(round, "silence"));
+  }
 }

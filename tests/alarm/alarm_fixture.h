@@ -33,7 +33,7 @@ class AlarmTest : public MainWindowTest {
       ++checks;
       CheckAlarm(w(), actions);
     });
-    w().按钮2.OnClicked([this] { ToggleArmed(w()); });
+    w().按钮2.OnClicked([this] { ToggleArmed(w(), actions); });
   }
 
   void Record(const std::string& what) { ran.push_back(what); }

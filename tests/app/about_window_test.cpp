@@ -45,7 +45,7 @@ TEST_F(AlarmTest, ArmedAlarmGoesOffWhileTheAboutWindowIsOpen) {
   w().关机x.SetChecked(1);
   clock.Set({2011, 12, 21, 8, 30, 0});
   SetAlarmMoment({"2011", "12", "21", "8", "30", "0"});
-  ToggleArmed(w());
+  ToggleArmed(w(), actions);
   WhileOpen([&] { OpenAboutWindow(device.Opener()); }, [&](QWidget&) { QTest::qWait(800); });
   EXPECT_EQ(ran, (std::vector<std::string>{"shutdown", "alarm"}));
 }
