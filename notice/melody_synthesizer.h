@@ -1,7 +1,9 @@
 // The software synthesizer the melody players sound on. It loads its SoundFont on a thread of
 // its own, plays to the desktop's sound server (else ALSA), and gives every player a stream of
 // its own on separate MIDI channels, so that one player's stop or reset never touches another.
-// Its sound device is open only while something sounds and a few seconds after.
+// Its sound device is open only while something sounds and a few seconds after. A device that
+// dies with its sound server is closed; while a stream runs it is opened again as soon as the
+// server is back, else at the next start.
 //
 // The program starts it once its main window shows (StartMelodySynthesizer) and opens its
 // players' streams with OpenSynthesizerStream. Events queued before the SoundFont is ready

@@ -51,7 +51,12 @@ constexpr int kLoaderNice = 10;
 // The sound device stays open while anything sounds and this long after: an idle program keeps
 // no audio stream running. A stream that starts opens it again.
 constexpr int kQuietSecondsBeforeClosing = 3;
-constexpr auto kQuietCheck = std::chrono::milliseconds(500);
+// While the device is open, or a stream runs without one, it is looked at this often. A device
+// that has rendered nothing for this long has lost its sound server (FluidSynth's driver thread
+// ends at its first failed write): it is closed, and opened again while a stream runs. A stream
+// that runs without a device tries again at this pace. Nothing wakes an idle program.
+constexpr auto kDeviceCheck = std::chrono::milliseconds(500);
+using SteadyClock = std::chrono::steady_clock;
 
 }  // namespace
 
@@ -96,6 +101,8 @@ struct MelodySynthesizer::Impl {
   bool OpenAudioDriver();
   void CloseAudioDriver();
   void KeepSoundDevice();
+  // With mutex held, the device open: whether it has rendered nothing for kDeviceCheck.
+  bool DeviceStalled(SteadyClock::time_point now);
   void Render(float* left, float* right, int frames);
   // With mutex held: takes the due events of every stream up to `endFrame` into `due`, and
   // the blocks played to their end into `finished`.
@@ -121,7 +128,11 @@ struct MelodySynthesizer::Impl {
   std::condition_variable deviceWanted;
   bool ending = false;
   int runningStreams = 0;
-  bool deviceMissing = false;  // the last opening failed; the next stream to start tries again
+  // No opening is tried before this: the last one failed. A stream that starts tries at once.
+  SteadyClock::time_point nextOpening;
+  // The frame count the open device last moved on to, and when it was seen.
+  std::int64_t watchedFrames = 0;
+  SteadyClock::time_point watchedSince;
   std::int64_t lastSoundFrame = 0;  // the last frame rendered while a stream ran or a note sounded
   bool inCallbacks = false;
   std::array<SynthStream*, kGroups> groups{};
@@ -174,7 +185,7 @@ class SynthStream final : public MidiOutputStream {
     running_ = true;
     origin_ = synthesizer_.frames - FramesOf(timeline_.Now());
     ++synthesizer_.runningStreams;
-    synthesizer_.deviceMissing = false;
+    synthesizer_.nextOpening = {};
     synthesizer_.deviceWanted.notify_one();
   }
 
@@ -319,8 +330,10 @@ void MelodySynthesizer::Impl::ReadInTheNotesInstruments(fluid_synth_t* into, int
     fluid->fluid_synth_pin_preset(into, soundFontId, bank, program);
 }
 
-// Opens the sound device when a stream starts and closes it once all has been quiet for a while.
-// Opening and closing happen outside the lock, which the rendering thread takes.
+// Opens the sound device when a stream starts and closes it once all has been quiet for a while,
+// or at once when it has stopped rendering; while a stream runs without a device, tries to open
+// one every kDeviceCheck. Opening and closing happen outside the lock, which the rendering thread
+// takes.
 void MelodySynthesizer::Impl::KeepSoundDevice() {
   {
     std::unique_lock lock(loadedMutex);
@@ -333,23 +346,36 @@ void MelodySynthesizer::Impl::KeepSoundDevice() {
   const std::int64_t quietFrames = std::int64_t{kQuietSecondsBeforeClosing} * sampleRate;
   std::unique_lock lock(mutex);
   while (!ending) {
-    const bool wanted = (runningStreams > 0 && !deviceMissing) ||
-                        (driver && frames - lastSoundFrame < quietFrames);
-    if (wanted == (driver != nullptr)) {
-      if (driver) deviceWanted.wait_for(lock, kQuietCheck);
-      else deviceWanted.wait(lock);
-      continue;
-    }
-    lock.unlock();
-    if (driver) {
+    const auto now = SteadyClock::now();
+    const bool wanted = runningStreams > 0 || (driver && frames - lastSoundFrame < quietFrames);
+    if (driver && (!wanted || DeviceStalled(now))) {
+      lock.unlock();
       CloseAudioDriver();
       lock.lock();
-    } else {
+    } else if (!driver && wanted && now >= nextOpening) {
+      lock.unlock();
       const bool opened = OpenAudioDriver();
       lock.lock();
-      deviceMissing = !opened;
+      nextOpening = opened ? SteadyClock::time_point{} : now + kDeviceCheck;
+      watchedFrames = frames;
+      watchedSince = SteadyClock::now();
+    } else if (driver) {
+      deviceWanted.wait_for(lock, kDeviceCheck);
+    } else if (wanted) {
+      deviceWanted.wait_until(lock, nextOpening);
+    } else {
+      deviceWanted.wait(lock);
     }
   }
+}
+
+bool MelodySynthesizer::Impl::DeviceStalled(SteadyClock::time_point now) {
+  if (frames != watchedFrames) {
+    watchedFrames = frames;
+    watchedSince = now;
+    return false;
+  }
+  return now - watchedSince >= kDeviceCheck;
 }
 
 bool MelodySynthesizer::Impl::OpenAudioDriver() {
