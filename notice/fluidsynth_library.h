@@ -37,6 +37,7 @@ struct FluidSynthLibrary {
 #undef FLUIDSYNTH_MEMBER
 };
 
-// Opens the library on the first call, with its log silenced (the program shows no message for
-// a missing sound device); nullptr when it or one of its functions cannot be found.
+// Opens the library on the first call, with its log and that of the ALSA library under it
+// silenced (the program shows no message for a missing sound device); nullptr when it or one of
+// its functions cannot be found.
 const FluidSynthLibrary* OpenFluidSynth();

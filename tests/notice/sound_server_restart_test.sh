@@ -2,7 +2,8 @@
 # The program's synthesizer on a real sound server (PulseAudio with a null sink, recorded) that
 # is killed and started again on the same socket: the melody is heard again within about a
 # second of the server's return, once while it plays on and once when it starts afresh after the
-# server went away in its quiet time; the player neither crashes nor hangs, and ends when asked.
+# server went away in its quiet time; the player neither crashes nor hangs, prints nothing while
+# it waits for the server, and ends when asked.
 # Usage: sound_server_restart_test.sh PLAYER SOUND_LEVELS
 set -euo pipefail
 player=$1 sound_levels=$2
@@ -29,7 +30,7 @@ finish() {
   fi
   exec 3>&- || true
   stop_private_desktop
-  [[ -n ${KEEP_ROOT:-} ]] || rm -rf "$root"
+  rm -rf "$root"
 }
 trap finish EXIT
 trap 'exit 1' INT TERM HUP
@@ -136,6 +137,8 @@ wait_until 10 dead "$player_pid" || fail "the player still runs 10 s after its i
 status=0
 wait "$player_pid" || status=$?
 ((status == 0)) || problem "the player ended with status $status"
+# Trying again and again while the server is away is quiet: nothing is printed.
+[[ ! -s $root/player.log ]] || problem "the player printed $(wc -l <"$root/player.log") lines"
 
 ((failures == 0)) || fail "$failures checks failed"
 echo "PASS: the melody came back after each restart of the sound server"
