@@ -28,7 +28,7 @@ finish() {
     tail -n 40 "$root/program.log" >&2
   fi
   stop_private_desktop
-  [[ -n ${KEEP_ROOT:-} ]] || rm -rf "$root"
+  rm -rf "$root"
 }
 trap finish EXIT
 trap 'exit 1' INT TERM HUP
