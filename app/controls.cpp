@@ -6,8 +6,16 @@
 #include "app/captioned_widgets.h"
 #include "app/drop_down_combo_box.h"
 #include "app/gbk.h"
+#include "app/literal_captions.h"
 
 namespace {
+
+// A label takes an '&' for a mnemonic only once it has a buddy; a button always does.
+QString ShownText(const CaptionedLabel* label, const QString& caption) {
+  return label->buddy() ? WithoutMnemonics(caption) : caption;
+}
+
+QString ShownText(const CaptionedButton*, const QString& caption) { return WithoutMnemonics(caption); }
 
 // The clock rewrites its labels every second, mostly with what they hold: an unchanged caption
 // is left alone.
@@ -15,7 +23,7 @@ template <typename Widget>
 void WriteCaption(Widget* widget, std::string_view gbk) {
   if (widget->caption == gbk) return;
   widget->caption = gbk;
-  widget->setText(FromGbk(gbk));
+  widget->setText(ShownText(widget, FromGbk(gbk)));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "app/drop_down_combo_box.h"
 #include "app/fonts.h"
 #include "app/gbk.h"
+#include "app/literal_captions.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ QWidget* CreateControl(const ControlDesign& control, QWidget* parent) {
       return label;
     }
     case ControlKind::GroupBox:
-      return new QGroupBox(FromGbk(control.text), parent);
+      return new QGroupBox(WithoutMnemonics(FromGbk(control.text)), parent);
     case ControlKind::ComboBox: {
       auto* box = new DropDownComboBox(parent);
       if (control.list) FillList(box, *control.list);
@@ -54,7 +55,7 @@ QWidget* CreateControl(const ControlDesign& control, QWidget* parent) {
       return box;
     }
     case ControlKind::CheckBox:
-      return new QCheckBox(FromGbk(control.text), parent);
+      return new QCheckBox(WithoutMnemonics(FromGbk(control.text)), parent);
     case ControlKind::EditBox:
       return new QLineEdit(parent);
   }
@@ -106,7 +107,7 @@ void CentreOnPrimaryScreen(const WindowDesign& design, QWidget* window) {
 
 std::unique_ptr<QWidget> BuildWindow(const WindowDesign& design) {
   auto window = std::make_unique<QWidget>(nullptr, FrameButtons(design));
-  window->setWindowTitle(FromGbk(design.title));
+  window->setWindowTitle(WithoutModifiedMark(FromGbk(design.title)));
   window->setWindowIcon(ProgramIcon());
   window->setFont(DesignFont(kDefaultGuiFont));
   window->setFixedSize(ClientWidth(design), ClientHeight(design));
