@@ -47,8 +47,8 @@ chmod 755 "$root"
 cp /bin/sleep "$root/bin/$name"
 start_named_process_as() {
   local pid_file=$root/$1.pid
-  setsid -f setpriv --reuid="$1" --regid="$1" --clear-groups sh -c 'echo $$ >"$1"; exec "$2" 600' sh "$pid_file" \
-    "$root/bin/$name"
+  setsid -f sh -c 'echo $$ >"$1" && exec setpriv --reuid="$2" --regid="$2" --clear-groups "$3" 600' sh "$pid_file" \
+    "$1" "$root/bin/$name" </dev/null >/dev/null 2>&1
   wait_until 10 test -s "$pid_file" || fail "the process of user $1 did not start"
   started_groups+=("$(cat "$pid_file")")
 }
