@@ -2,7 +2,6 @@
 // name a user knows the program by.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
