@@ -42,6 +42,8 @@ void PushButton::OnClicked(Handler handler) {
 
 std::string ComboBox::Text() const { return ToGbk(widget_->lineEdit()->text()); }
 
+std::string ComboBox::Utf8Text() const { return widget_->lineEdit()->text().toStdString(); }
+
 void ComboBox::SetText(std::string_view gbk) { widget_->lineEdit()->setText(FromGbk(gbk)); }
 
 void ComboBox::ClearList() {
@@ -49,10 +51,10 @@ void ComboBox::ClearList() {
   widget_->lineEdit()->clear();
 }
 
-void ComboBox::AppendItem(std::string_view gbk) {
+void ComboBox::AppendItem(std::string_view utf8) {
   const QString text = widget_->lineEdit()->text();
   const int selected = widget_->currentIndex();
-  widget_->addItem(FromGbk(gbk));
+  widget_->addItem(QString::fromUtf8(utf8));
   // Adding to an empty list selects the new item and shows it; the box keeps what it had.
   widget_->setCurrentIndex(selected);
   widget_->lineEdit()->setText(text);
@@ -60,9 +62,9 @@ void ComboBox::AppendItem(std::string_view gbk) {
 
 void ComboBox::OnListAboutToDropDown(Handler handler) { widget_->SetAboutToDropDown(std::move(handler)); }
 
-std::string EditBox::Content() const { return ToGbk(widget_->text()); }
+std::string EditBox::Content() const { return widget_->text().toStdString(); }
 
-void EditBox::SetContent(std::string_view gbk) { widget_->setText(FromGbk(gbk)); }
+void EditBox::SetContent(std::string_view utf8) { widget_->setText(QString::fromUtf8(utf8)); }
 
 int CheckBox::Checked() const { return widget_->isChecked() ? 1 : 0; }
 

@@ -1,8 +1,8 @@
 #include "system/process_name.h"
 
-namespace {
+#include <algorithm>
 
-bool StartsDoubleByteCharacter(char c) { return static_cast<unsigned char>(c) >= 0x80; }
+namespace {
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
 
@@ -10,13 +10,7 @@ char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('
 
 std::string AsciiLowered(std::string_view text) {
   std::string lowered(text);
-  for (std::size_t i = 0; i < lowered.size(); ++i) {
-    if (StartsDoubleByteCharacter(lowered[i])) {
-      ++i;
-    } else {
-      lowered[i] = AsciiLower(lowered[i]);
-    }
-  }
+  std::ranges::transform(lowered, lowered.begin(), AsciiLower);
   return lowered;
 }
 

@@ -73,3 +73,22 @@ type_over() {
 type_into() {
   type_over "$(select_words "$1")" "$2"
 }
+
+# Types a moment a few seconds ahead into the six boxes 组合框1 to 组合框6 and arms the alarm with
+# 按钮2, provided 2.5 s are left before it comes; else tries further ahead. Sets alarm_moment
+# (seconds since the epoch).
+arm_alarm_ahead() {
+  local boxes=(组合框1 组合框2 组合框3 组合框4 组合框5 组合框6) selections=() lead=5 attempt parts i
+  for i in "${!boxes[@]}"; do selections[i]=$(select_words "${boxes[i]}"); done
+  for attempt in 1 2 3; do
+    alarm_moment=$((${EPOCHREALTIME%.*} + 1 + lead))
+    read -r -a parts < <(date -d "@$alarm_moment" '+%Y %-m %-d %-H %-M %-S')
+    for i in "${!boxes[@]}"; do type_over "${selections[i]}" "${parts[i]}"; done
+    if ((${EPOCHREALTIME/./} <= alarm_moment * 1000000 - 2500000)); then
+      click_control 按钮2
+      return 0
+    fi
+    lead=$((lead * 2))
+  done
+  fail "typing the alarm moment never finished 2.5 s before it (last lead $lead s)"
+}
