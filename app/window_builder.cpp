@@ -6,12 +6,12 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QScreen>
-#include <QShortcut>
 
 #include "app/accessible_names.h"
 #include "app/captioned_widgets.h"
 #include "app/controls.h"
 #include "app/drop_down_combo_box.h"
+#include "app/escape_closes_window.h"
 #include "app/fonts.h"
 #include "app/gbk.h"
 
@@ -112,8 +112,7 @@ std::unique_ptr<QWidget> BuildWindow(const WindowDesign& design) {
   window->setFixedSize(ClientWidth(design), ClientHeight(design));
   if (!AddControls(design, window.get())) return nullptr;
   if (!NameControlsByTheirLabels(design, *window)) return nullptr;
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window.get());
-  QObject::connect(escape, &QShortcut::activated, window.get(), &QWidget::close);
+  CloseOnEscape(*window);
   CentreOnPrimaryScreen(design, window.get());
   return window;
 }
