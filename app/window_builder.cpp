@@ -14,6 +14,8 @@
 #include "app/escape_closes_window.h"
 #include "app/fonts.h"
 #include "app/gbk.h"
+#include "datetime/date_time.h"
+#include "datetime/local_clock.h"
 
 namespace {
 
@@ -25,8 +27,9 @@ Qt::WindowFlags FrameButtons(const WindowDesign& design) {
 }
 
 void FillList(QComboBox* box, const NumberList& list) {
+  const int start = list.fromCurrentYear ? YearOf(CurrentDateTime()) : 0;
   if (list.leadingEmptyItem) box->addItem(QString());
-  for (int n = list.first; n <= list.last; ++n) box->addItem(QString::number(n));
+  for (int n = start + list.first; n <= start + list.last; ++n) box->addItem(QString::number(n));
   box->setCurrentIndex(-1);
   box->lineEdit()->clear();
 }
