@@ -98,11 +98,14 @@ QIcon ProgramIcon() {
   return QGuiApplication::windowIcon();
 }
 
+// Centred within the primary screen's whole rectangle, which need not start at the desktop's
+// origin when there are several screens.
 void CentreOnPrimaryScreen(const WindowDesign& design, QWidget* window) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return;
-  const QSize size = screen->geometry().size();
-  window->move((size.width() - design.outerWidth) / 2, (size.height() - design.outerHeight) / 2);
+  const QRect area = screen->geometry();
+  window->move(area.x() + (area.width() - design.outerWidth) / 2,
+               area.y() + (area.height() - design.outerHeight) / 2);
 }
 
 }  // namespace
