@@ -9,11 +9,13 @@ DropDownComboBox::DropDownComboBox(QWidget* parent) : QComboBox(parent) {
   // What the user types stays exactly as typed: no completion, no list item added on Enter.
   setCompleter(nullptr);
   setInsertPolicy(QComboBox::NoInsert);
-  view()->installEventFilter(this);
 }
 
 void DropDownComboBox::showPopup() {
   if (aboutToDropDown_) aboutToDropDown_();
+  // The list is made the first time it is asked for. Installed again, the filter stays one and
+  // still comes before the list's own.
+  view()->installEventFilter(this);
   QComboBox::showPopup();
 }
 
