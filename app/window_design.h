@@ -24,8 +24,8 @@ struct FontDesign {
 };
 
 // A drop-down list of the numbers first..last, optionally after one empty item. A list counted
-// from the current year holds the years first..last after the year the window is built in, as
-// the local clock gives it then.
+// from the current year adds first and last to the year the window is built in, as the local
+// clock gives it then.
 struct NumberList {
   int first, last;
   bool leadingEmptyItem = false;
