@@ -6,15 +6,17 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QScreen>
-#include <QShortcut>
 
 #include "app/accessible_names.h"
 #include "app/captioned_widgets.h"
 #include "app/controls.h"
 #include "app/drop_down_combo_box.h"
+#include "app/escape_closes_window.h"
 #include "app/fonts.h"
 #include "app/gbk.h"
 #include "app/literal_captions.h"
+#include "datetime/date_time.h"
+#include "datetime/local_clock.h"
 
 namespace {
 
@@ -26,8 +28,9 @@ Qt::WindowFlags FrameButtons(const WindowDesign& design) {
 }
 
 void FillList(QComboBox* box, const NumberList& list) {
+  const int start = list.fromCurrentYear ? YearOf(CurrentDateTime()) : 0;
   if (list.leadingEmptyItem) box->addItem(QString());
-  for (int n = list.first; n <= list.last; ++n) box->addItem(QString::number(n));
+  for (int n = start + list.first; n <= start + list.last; ++n) box->addItem(QString::number(n));
   box->setCurrentIndex(-1);
   box->lineEdit()->clear();
 }
@@ -96,11 +99,14 @@ QIcon ProgramIcon() {
   return QGuiApplication::windowIcon();
 }
 
+// Centred within the primary screen's whole rectangle, which need not start at the desktop's
+// origin when there are several screens.
 void CentreOnPrimaryScreen(const WindowDesign& design, QWidget* window) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return;
-  const QSize size = screen->geometry().size();
-  window->move((size.width() - design.outerWidth) / 2, (size.height() - design.outerHeight) / 2);
+  const QRect area = screen->geometry();
+  window->move(area.x() + (area.width() - design.outerWidth) / 2,
+               area.y() + (area.height() - design.outerHeight) / 2);
 }
 
 }  // namespace
@@ -113,8 +119,7 @@ std::unique_ptr<QWidget> BuildWindow(const WindowDesign& design) {
   window->setFixedSize(ClientWidth(design), ClientHeight(design));
   if (!AddControls(design, window.get())) return nullptr;
   if (!NameControlsByTheirLabels(design, *window)) return nullptr;
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window.get());
-  QObject::connect(escape, &QShortcut::activated, window.get(), &QWidget::close);
+  CloseOnEscape(*window);
   CentreOnPrimaryScreen(design, window.get());
   return window;
 }
