@@ -1,6 +1,7 @@
 // Comparing a process's name as the system gives it with the name the user typed, both UTF-8:
 // ASCII letters match either case; every other byte, and so every other character, must be the
-// same, so a name whose bytes are no UTF-8 never equals one typed in a box. Standard C++ only.
+// same, so a name whose bytes are no UTF-8 never equals one typed in a box. A name that holds U+FFFD,
+// the stand-in for what could not be read, equals nothing. Standard C++ only.
 #pragma once
 
 #include <string>

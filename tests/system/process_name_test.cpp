@@ -28,7 +28,9 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"闹钟.BIN", "闹钟.bin", true}, NameCase{"Édit", "édit", false},
                       NameCase{"a😀", "a𠀀", false}, NameCase{"a😀", "A😀", true},
                       // Bytes that are no UTF-8 equal no character, not even the stand-in U+FFFD.
-                      NameCase{"a\xFF", "a\uFFFD", false}, NameCase{"a\xFF", "a?", false}));
+                      NameCase{"a\xFF", "a\uFFFD", false}, NameCase{"a\xFF", "a?", false},
+                      // The stand-in itself, as a name picked from the list holds it, equals nothing.
+                      NameCase{"a\uFFFD", "a\uFFFD", false}));
 
 TEST(AsciiLowered, LowersOnlyAsciiLetters) {
   EXPECT_EQ(AsciiLowered("ABC\xC3\x89" "DEF\xFF"), "abc\xC3\x89" "def\xFF");

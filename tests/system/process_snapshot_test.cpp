@@ -120,7 +120,9 @@ TEST(FindProcessIdByName, TellsNamesGbkCannotHoldApart) {
   EXPECT_EQ(FindProcessIdByName("A😀", proc.root()).number, 10u);
   EXPECT_EQ(FindProcessIdByName("a?", proc.root()), ProcessId{});
   EXPECT_EQ(FindProcessIdByName("a\uFFFD", proc.root()), ProcessId{});
-  EXPECT_EQ(FindProcessIdByName("b\uFFFD", proc.root()).number, 13u);
+  // U+FFFD in a box is what the list shows for bytes that are no UTF-8: such a name may stand
+  // for another process's, so it finds none, not even one named with U+FFFD itself.
+  EXPECT_EQ(FindProcessIdByName("b\uFFFD", proc.root()), ProcessId{});
 }
 
 // Zombies and kernel threads run no program, and another user's process is not this user's to
