@@ -1,13 +1,13 @@
 #include "app/accessible_names.h"
 
-#include <QLabel>
-
+#include "app/captioned_widgets.h"
 #include "app/gbk.h"
+#include "app/literal_captions.h"
 
 namespace {
 
-QLabel* FindLabel(QWidget& window, const char* name) {
-  return name ? window.findChild<QLabel*>(QString::fromUtf8(name)) : nullptr;
+CaptionedLabel* FindLabel(QWidget& window, const char* name) {
+  return name ? window.findChild<CaptionedLabel*>(QString::fromUtf8(name)) : nullptr;
 }
 
 bool NamedByLabels(const AccessibleNaming& naming) {
@@ -16,15 +16,17 @@ bool NamedByLabels(const AccessibleNaming& naming) {
 
 bool Name(QWidget& window, const ControlDesign& control) {
   const AccessibleNaming& naming = control.naming;
-  QLabel* label = FindLabel(window, naming.label);
-  QLabel* heading = FindLabel(window, naming.heading);
+  CaptionedLabel* label = FindLabel(window, naming.label);
+  CaptionedLabel* heading = FindLabel(window, naming.heading);
   if (bool(naming.label) != bool(label) || bool(naming.heading) != bool(heading)) return false;
   auto* widget = window.findChild<QWidget*>(QString::fromUtf8(control.name));
   QString name;
-  if (heading) name += heading->text();
+  if (heading) name += FromGbk(heading->caption);
   if (label) {
-    name += label->text();
+    name += FromGbk(label->caption);
+    // With a buddy the label would take an '&' of its caption for a mnemonic.
     label->setBuddy(widget);
+    label->setText(WithoutMnemonics(FromGbk(label->caption)));
   }
   widget->setAccessibleName(name + FromGbk(naming.after));
   return true;

@@ -1,7 +1,7 @@
 #pragma once
 // A label and a push button that keep their caption's GBK bytes exactly as last written, beside
 // the text they show, so that reading a caption gives back even bytes that do not survive the
-// trip through Unicode.
+// trip through Unicode. Both show a caption as it is: the label never reads it as markup.
 #include <QLabel>
 #include <QPushButton>
 #include <string>
@@ -9,7 +9,7 @@
 class CaptionedLabel : public QLabel {
   Q_OBJECT
  public:
-  using QLabel::QLabel;
+  explicit CaptionedLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
   std::string caption;
 };
 

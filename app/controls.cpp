@@ -6,8 +6,16 @@
 #include "app/captioned_widgets.h"
 #include "app/drop_down_combo_box.h"
 #include "app/gbk.h"
+#include "app/literal_captions.h"
 
 namespace {
+
+// A label takes an '&' for a mnemonic only once it has a buddy; a button always does.
+QString ShownText(const CaptionedLabel* label, const QString& caption) {
+  return label->buddy() ? WithoutMnemonics(caption) : caption;
+}
+
+QString ShownText(const CaptionedButton*, const QString& caption) { return WithoutMnemonics(caption); }
 
 // The clock rewrites its labels every second, mostly with what they hold: an unchanged caption
 // is left alone.
@@ -15,7 +23,7 @@ template <typename Widget>
 void WriteCaption(Widget* widget, std::string_view gbk) {
   if (widget->caption == gbk) return;
   widget->caption = gbk;
-  widget->setText(FromGbk(gbk));
+  widget->setText(ShownText(widget, FromGbk(gbk)));
 }
 
 }  // namespace
@@ -34,6 +42,8 @@ void PushButton::OnClicked(Handler handler) {
 
 std::string ComboBox::Text() const { return ToGbk(widget_->lineEdit()->text()); }
 
+std::string ComboBox::Utf8Text() const { return widget_->lineEdit()->text().toStdString(); }
+
 void ComboBox::SetText(std::string_view gbk) { widget_->lineEdit()->setText(FromGbk(gbk)); }
 
 void ComboBox::ClearList() {
@@ -41,10 +51,10 @@ void ComboBox::ClearList() {
   widget_->lineEdit()->clear();
 }
 
-void ComboBox::AppendItem(std::string_view gbk) {
+void ComboBox::AppendItem(std::string_view utf8) {
   const QString text = widget_->lineEdit()->text();
   const int selected = widget_->currentIndex();
-  widget_->addItem(FromGbk(gbk));
+  widget_->addItem(QString::fromUtf8(utf8));
   // Adding to an empty list selects the new item and shows it; the box keeps what it had.
   widget_->setCurrentIndex(selected);
   widget_->lineEdit()->setText(text);
@@ -52,9 +62,9 @@ void ComboBox::AppendItem(std::string_view gbk) {
 
 void ComboBox::OnListAboutToDropDown(Handler handler) { widget_->SetAboutToDropDown(std::move(handler)); }
 
-std::string EditBox::Content() const { return ToGbk(widget_->text()); }
+std::string EditBox::Content() const { return widget_->text().toStdString(); }
 
-void EditBox::SetContent(std::string_view gbk) { widget_->setText(FromGbk(gbk)); }
+void EditBox::SetContent(std::string_view utf8) { widget_->setText(QString::fromUtf8(utf8)); }
 
 int CheckBox::Checked() const { return widget_->isChecked() ? 1 : 0; }
 

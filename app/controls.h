@@ -1,6 +1,8 @@
 #pragma once
 // The control-property model: the only way handlers read and write the windows. Texts are GBK
-// byte strings; the Qt widgets stay behind these classes.
+// byte strings, except where a text names a file or a process: that is handed out and taken in
+// exactly as typed, in UTF-8 (the file system's and the process table's encoding), since GBK may
+// lack some of its characters. The Qt widgets stay behind these classes.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -40,14 +42,17 @@ class PushButton {
 class ComboBox {
  public:
   explicit ComboBox(DropDownComboBox* widget) : widget_(widget) {}
-  // Exactly the text shown in the edit field, typed or picked.
+  // The text shown in the edit field, typed or picked; a character GBK lacks reads as "?".
   std::string Text() const;
+  // Exactly the text shown in the edit field, in UTF-8.
+  std::string Utf8Text() const;
   // Replaces the edit field's text; the list and its selection stay as they are.
   void SetText(std::string_view gbk);
   // Empties the list, and with it the edit field.
   void ClearList();
-  // Adds an item at the end of the list; the edit field and the selection stay as they are.
-  void AppendItem(std::string_view gbk);
+  // Adds an item, a name in UTF-8, at the end of the list; the edit field and the selection stay
+  // as they are. Bytes that are no UTF-8 show as U+FFFD.
+  void AppendItem(std::string_view utf8);
   // Runs just before the list drops down.
   void OnListAboutToDropDown(Handler handler);
 
@@ -58,8 +63,10 @@ class ComboBox {
 class EditBox {
  public:
   explicit EditBox(QLineEdit* widget) : widget_(widget) {}
+  // The box holds a path: exactly the text in the box, in UTF-8.
   std::string Content() const;
-  void SetContent(std::string_view gbk);
+  // Bytes that are no UTF-8 show as U+FFFD.
+  void SetContent(std::string_view utf8);
 
  private:
   QLineEdit* widget_;

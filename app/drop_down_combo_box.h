@@ -1,7 +1,9 @@
 #pragma once
-// An editable drop-down combo box that says when its list is about to drop down.
+// An editable drop-down combo box that says when its list is about to drop down. An Esc that
+// closes its open list closes nothing else: the window never sees that key.
 #include <QComboBox>
 #include <functional>
+#include <optional>
 
 class DropDownComboBox : public QComboBox {
   Q_OBJECT
@@ -9,7 +11,13 @@ class DropDownComboBox : public QComboBox {
   explicit DropDownComboBox(QWidget* parent);
   void SetAboutToDropDown(std::function<void()> handler) { aboutToDropDown_ = std::move(handler); }
   void showPopup() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   std::function<void()> aboutToDropDown_;
+  // The time stamp of the Esc that is closing the open list.
+  std::optional<quint64> listClosingEscape_;
 };

@@ -5,6 +5,8 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include "app/program_palette.h"
+
 namespace {
 
 constexpr int kComboArrowWidth = 13;
@@ -18,19 +20,7 @@ QRect Inner(const QRect& rect) { return rect.adjusted(0, 0, -1, -1); }
 
 FlatBlueStyle::FlatBlueStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
-QPalette FlatBlueStyle::standardPalette() const {
-  QPalette palette = QProxyStyle::standardPalette();
-  palette.setColor(QPalette::Window, colours_.buttonFace);
-  palette.setColor(QPalette::Button, colours_.buttonFace);
-  palette.setColor(QPalette::Base, colours_.field);
-  palette.setColor(QPalette::WindowText, Qt::black);
-  palette.setColor(QPalette::ButtonText, Qt::black);
-  palette.setColor(QPalette::Text, Qt::black);
-  palette.setColor(QPalette::Disabled, QPalette::WindowText, colours_.disabledText);
-  palette.setColor(QPalette::Disabled, QPalette::ButtonText, colours_.disabledText);
-  palette.setColor(QPalette::Disabled, QPalette::Text, colours_.disabledText);
-  return palette;
-}
+QPalette FlatBlueStyle::standardPalette() const { return ProgramPalette(); }
 
 // A control with the keyboard focus shows it by a darker frame.
 QColor FlatBlueStyle::FrameColour(const QStyleOption* option) const {
@@ -38,7 +28,7 @@ QColor FlatBlueStyle::FrameColour(const QStyleOption* option) const {
 }
 
 void FlatBlueStyle::DrawButtonPanel(const QStyleOption* option, QPainter* painter) const {
-  QColor fill = colours_.buttonFace;
+  QColor fill = option->palette.button().color();
   if (option->state & (State_Sunken | State_On)) {
     fill = colours_.buttonPressed;
   } else if ((option->state & State_MouseOver) && (option->state & State_Enabled)) {
@@ -63,7 +53,7 @@ void FlatBlueStyle::DrawCheckIndicator(const QStyleOption* option, QPainter* pai
   const QRect box = Inner(option->rect);
   painter->save();
   painter->setPen(FrameColour(option));
-  painter->setBrush(colours_.field);
+  painter->setBrush(option->palette.base());
   painter->drawRect(box);
   if (option->state & (State_On | State_NoChange)) {
     painter->setRenderHint(QPainter::Antialiasing);
@@ -83,11 +73,11 @@ void FlatBlueStyle::DrawComboBox(const QStyleOptionComplex* option, QPainter* pa
   const QRect arrow = subControlRect(CC_ComboBox, option, SC_ComboBoxArrow, widget);
   painter->save();
   painter->setPen(FrameColour(option));
-  painter->setBrush(option->state & State_Enabled ? colours_.field : colours_.buttonFace);
+  painter->setBrush(option->state & State_Enabled ? option->palette.base() : option->palette.button());
   painter->drawRect(Inner(option->rect));
   painter->setBrush((option->activeSubControls & SC_ComboBoxArrow) && (option->state & State_Sunken)
                         ? colours_.buttonPressed
-                        : colours_.buttonFace);
+                        : option->palette.button());
   painter->drawRect(Inner(arrow.adjusted(-1, -1, 1, 1)));
   painter->restore();
   QStyleOption arrowOption = *option;
@@ -109,7 +99,7 @@ void FlatBlueStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* 
       return;
     case PE_PanelLineEdit:
       if (widget && widget->parentWidget() && widget->parentWidget()->inherits("QComboBox")) return;
-      painter->fillRect(option->rect, colours_.field);
+      painter->fillRect(option->rect, option->palette.base());
       DrawFieldFrame(option, painter);
       return;
     case PE_IndicatorCheckBox:

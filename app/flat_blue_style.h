@@ -1,16 +1,14 @@
 #pragma once
-// Flat controls with one-pixel blue frames, on Qt's Fusion style.
+// Flat controls with one-pixel blue frames, on Qt's Fusion style. Faces and fields are filled
+// with the palette's button and base colours.
 #include <QProxyStyle>
 
 struct FlatBlueColours {
   QColor frame{123, 158, 189};
   QColor focusFrame{0, 84, 153};
-  QColor buttonFace{240, 240, 240};
   QColor buttonHover{229, 238, 246};
   QColor buttonPressed{205, 219, 232};
-  QColor field{255, 255, 255};
   QColor tick{33, 66, 99};
-  QColor disabledText{160, 160, 160};
 };
 
 class FlatBlueStyle : public QProxyStyle {

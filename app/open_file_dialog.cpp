@@ -2,8 +2,6 @@
 
 #include <QFileDialog>
 
-#include "app/gbk.h"
-
 void OpenFileDialog::ShowOpen() {
   QFileDialog dialog(owner_);
   // Qt's own dialog rather than the desktop's: it takes the program's look, and it is a window of
@@ -11,8 +9,8 @@ void OpenFileDialog::ShowOpen() {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
-  if (!fileName_.empty()) dialog.selectFile(FromGbk(fileName_));
+  if (!fileName_.empty()) dialog.selectFile(QString::fromStdString(fileName_));
   if (dialog.exec() != QDialog::Accepted) return;
   const QStringList chosen = dialog.selectedFiles();
-  if (!chosen.isEmpty()) fileName_ = ToGbk(chosen.constFirst());
+  if (!chosen.isEmpty()) fileName_ = chosen.constFirst().toStdString();
 }

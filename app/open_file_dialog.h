@@ -9,7 +9,7 @@ class OpenFileDialog {
  public:
   explicit OpenFileDialog(QWidget* owner) : owner_(owner) {}
 
-  // GBK; empty until the user has confirmed a file.
+  // UTF-8, the file system's encoding; empty until the user has confirmed a file.
   std::string FileName() const { return fileName_; }
 
   // Shows an open dialog over the owner, modal, and returns once it has closed: the default title,

@@ -9,10 +9,11 @@ class OwnerWindow {
  public:
   explicit OwnerWindow(QWidget* widget) : widget_(widget) {}
 
-  // A message box over the window with the text (shown as it is, never as markup) and the
-  // caption, both GBK, one OK button and no icon, modal for the whole program. Returns once the
-  // user has closed it; the program's timers keep ticking meanwhile.
-  void ShowMessage(std::string_view text, std::string_view caption);
+  // A message box over the window with the text (UTF-8, since it may name a program exactly as
+  // typed; shown as it is, never as markup) and the caption (GBK), one OK button and no icon,
+  // modal for the whole program. Returns once the user has closed it; the program's timers keep
+  // ticking meanwhile.
+  void ShowMessage(std::string_view utf8Text, std::string_view gbkCaption);
 
  private:
   QWidget* widget_;

@@ -6,14 +6,17 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QScreen>
-#include <QShortcut>
 
 #include "app/accessible_names.h"
 #include "app/captioned_widgets.h"
 #include "app/controls.h"
 #include "app/drop_down_combo_box.h"
+#include "app/escape_closes_window.h"
 #include "app/fonts.h"
 #include "app/gbk.h"
+#include "app/literal_captions.h"
+#include "datetime/date_time.h"
+#include "datetime/local_clock.h"
 
 namespace {
 
@@ -25,8 +28,9 @@ Qt::WindowFlags FrameButtons(const WindowDesign& design) {
 }
 
 void FillList(QComboBox* box, const NumberList& list) {
+  const int start = list.fromCurrentYear ? YearOf(CurrentDateTime()) : 0;
   if (list.leadingEmptyItem) box->addItem(QString());
-  for (int n = list.first; n <= list.last; ++n) box->addItem(QString::number(n));
+  for (int n = start + list.first; n <= start + list.last; ++n) box->addItem(QString::number(n));
   box->setCurrentIndex(-1);
   box->lineEdit()->clear();
 }
@@ -45,7 +49,7 @@ QWidget* CreateControl(const ControlDesign& control, QWidget* parent) {
       return label;
     }
     case ControlKind::GroupBox:
-      return new QGroupBox(FromGbk(control.text), parent);
+      return new QGroupBox(WithoutMnemonics(FromGbk(control.text)), parent);
     case ControlKind::ComboBox: {
       auto* box = new DropDownComboBox(parent);
       if (control.list) FillList(box, *control.list);
@@ -54,7 +58,7 @@ QWidget* CreateControl(const ControlDesign& control, QWidget* parent) {
       return box;
     }
     case ControlKind::CheckBox:
-      return new QCheckBox(FromGbk(control.text), parent);
+      return new QCheckBox(WithoutMnemonics(FromGbk(control.text)), parent);
     case ControlKind::EditBox:
       return new QLineEdit(parent);
   }
@@ -95,25 +99,27 @@ QIcon ProgramIcon() {
   return QGuiApplication::windowIcon();
 }
 
+// Centred within the primary screen's whole rectangle, which need not start at the desktop's
+// origin when there are several screens.
 void CentreOnPrimaryScreen(const WindowDesign& design, QWidget* window) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return;
-  const QSize size = screen->geometry().size();
-  window->move((size.width() - design.outerWidth) / 2, (size.height() - design.outerHeight) / 2);
+  const QRect area = screen->geometry();
+  window->move(area.x() + (area.width() - design.outerWidth) / 2,
+               area.y() + (area.height() - design.outerHeight) / 2);
 }
 
 }  // namespace
 
 std::unique_ptr<QWidget> BuildWindow(const WindowDesign& design) {
   auto window = std::make_unique<QWidget>(nullptr, FrameButtons(design));
-  window->setWindowTitle(FromGbk(design.title));
+  window->setWindowTitle(WithoutModifiedMark(FromGbk(design.title)));
   window->setWindowIcon(ProgramIcon());
   window->setFont(DesignFont(kDefaultGuiFont));
   window->setFixedSize(ClientWidth(design), ClientHeight(design));
   if (!AddControls(design, window.get())) return nullptr;
   if (!NameControlsByTheirLabels(design, *window)) return nullptr;
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window.get());
-  QObject::connect(escape, &QShortcut::activated, window.get(), &QWidget::close);
+  CloseOnEscape(*window);
   CentreOnPrimaryScreen(design, window.get());
   return window;
 }

@@ -6,6 +6,6 @@
 #include "app/window_design.h"
 
 // The window is fixed in size, centred on the primary screen, has the program's icon and closes
-// on Esc. Each control's Qt object name is its name in the design. nullptr when the window
-// cannot be built.
+// on an Esc that no open list or other popup takes first. Each control's Qt object name is its
+// name in the design. nullptr when the window cannot be built.
 std::unique_ptr<QWidget> BuildWindow(const WindowDesign& design);

@@ -23,10 +23,13 @@ struct FontDesign {
   Rgb colour = {0, 0, 0};
 };
 
-// A drop-down list of the numbers first..last, optionally after one empty item.
+// A drop-down list of the numbers first..last, optionally after one empty item. A list counted
+// from the current year adds first and last to the year the window is built in, as the local
+// clock gives it then.
 struct NumberList {
   int first, last;
   bool leadingEmptyItem = false;
+  bool fromCurrentYear = false;
 };
 
 // What a screen reader calls a control whose own caption does not say what it is for: the captions

@@ -9,7 +9,9 @@
 void ShowAlarmBalloon(BalloonTip& 气球提示框1) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return;
-  const QSize size = screen->geometry().size();  // the whole primary screen, work area not subtracted
-  const double w = size.width(), h = size.height();
-  气球提示框1.ShowBalloon(static_cast<int>(w - 60), static_cast<int>(h - 20), texts::时间到了, -1, true);
+  // The whole primary screen, work area not subtracted, wherever it lies on the desktop.
+  const QRect area = screen->geometry();
+  const double w = area.width(), h = area.height();
+  气球提示框1.ShowBalloon(area.x() + static_cast<int>(w - 60), area.y() + static_cast<int>(h - 20),
+                         texts::时间到了, -1, true);
 }

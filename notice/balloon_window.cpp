@@ -79,7 +79,9 @@ QImage BalloonWindow::CopyOfScreenBeneath(QRect area) const {
   copy.fill(Qt::black);
   QPainter painter(&copy);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    painter.drawPixmap(0, 0, screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()));
+    // A screen is grabbed in its own coordinates, which start at its place on the desktop.
+    const QPoint at = area.topLeft() - screen->geometry().topLeft();
+    painter.drawPixmap(0, 0, screen->grabWindow(0, at.x(), at.y(), area.width(), area.height()));
   }
   if (beneathStillOwed_) painter.drawImage(beneathArea_.topLeft() - area.topLeft(), beneath_);
   return copy;

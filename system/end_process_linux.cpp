@@ -2,6 +2,7 @@
 // the kill cannot reach a newer process that has been given the same number. On a kernel without
 // pidfds the same check is made just before kill(2).
 #include <signal.h>
+#include <unistd.h>
 
 // glibc 2.36 declares these without C linkage for C++.
 extern "C" {
@@ -30,4 +31,13 @@ bool EndProcess(ProcessId id) {
   if (!pidfd && errno != ENOSYS) return false;
   if (!IsStillTheProcess(id)) return false;
   return pidfd ? pidfd_send_signal(pidfd.get(), SIGKILL, nullptr, 0) == 0 : kill(pid, SIGKILL) == 0;
+}
+
+bool MayEndProcess(std::uint32_t number, const std::filesystem::path& procRoot) {
+  const std::optional<ProcessOwner> owner = ReadProcessOwner(number, procRoot);
+  if (!owner) return false;
+  for (const uid_t user : {getuid(), geteuid()}) {
+    if (user == owner->realUserId || user == owner->savedUserId) return true;
+  }
+  return false;
 }

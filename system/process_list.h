@@ -1,9 +1,12 @@
-// What the process box lists: the name of every process of a snapshot, in snapshot order,
-// duplicates kept (GBK).
+// What the process box lists: the name of each of the first 1,024 processes of a snapshot, in
+// snapshot order, duplicates kept (UTF-8, as the system names them).
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+inline constexpr std::size_t kProcessListCapacity = 1024;
 
 std::vector<std::string> ProcessListNames(const std::filesystem::path& procRoot = "/proc");

@@ -1,12 +1,13 @@
-// Comparing process names as the user types them: ASCII letters match either case; a GBK
-// double-byte character is compared byte for byte as a whole. Standard C++ only.
+// Comparing a process's name as the system gives it with the name the user typed, both UTF-8:
+// ASCII letters match either case; every other byte, and so every other character, must be the
+// same, so a name whose bytes are no UTF-8 never equals one typed in a box. A name that holds U+FFFD,
+// the stand-in for what could not be read, equals nothing. Standard C++ only.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-// A copy with A to Z lowered. A byte of 0x80 or above is taken with the byte after it as one
-// double-byte character and both stay as they are.
+// A copy with A to Z lowered; every other byte stays as it is.
 std::string AsciiLowered(std::string_view text);
 
 bool ProcessNamesEqual(std::string_view a, std::string_view b);

@@ -1,8 +1,7 @@
-// A snapshot of the running processes: at most the first 1,024 in ascending process-id order,
-// each under the name a user knows the program by.
+// A snapshot of the running processes: all of them in ascending process-id order, each under the
+// name a user knows the program by.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -19,15 +18,15 @@ struct ProcessId {
 
 struct ProcessEntry {
   ProcessId id;
-  // GBK. The base name of the executable file; else the base name of the first word of the
-  // command line; else the kernel's command name (kernel threads, zombies).
+  // As the system names it, in UTF-8 (bytes that are no UTF-8 stay as they are). The base name
+  // of the executable file; else the base name of the first word of the command line; else the
+  // kernel's command name (kernel threads, zombies).
   std::string exeFile;
+  bool runsProgram = true;  // false for a zombie and for a kernel thread
   std::uint32_t parentProcessId = 0;
   std::uint32_t threadCount = 0;
   int basePriority = 0;  // the nice value, -20 (highest) to 19
 };
-
-inline constexpr std::size_t kProcessListCapacity = 1024;
 
 // procRoot is where the proc file system is mounted; a test passes a tree of its own. An
 // unreadable root gives an empty snapshot.
@@ -35,3 +34,12 @@ std::vector<ProcessEntry> TakeProcessSnapshot(const std::filesystem::path& procR
 
 // The entry of one process now, or nothing if it has gone or cannot be read.
 std::optional<ProcessEntry> ReadProcessEntry(std::uint32_t number, const std::filesystem::path& procRoot = "/proc");
+
+// The users who own a process as far as signals go: the real and the saved set-user id.
+struct ProcessOwner {
+  std::uint32_t realUserId = 0;
+  std::uint32_t savedUserId = 0;
+};
+
+// Nothing if the process has gone or cannot be read.
+std::optional<ProcessOwner> ReadProcessOwner(std::uint32_t number, const std::filesystem::path& procRoot = "/proc");

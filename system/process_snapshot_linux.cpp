@@ -7,7 +7,6 @@
 #include <charconv>
 #include <string_view>
 
-#include "system/file_name_encoding.h"
 #include "system/proc_stat_linux.h"
 #include "system/process_snapshot.h"
 #include "system/unique_fd_linux.h"
@@ -78,7 +77,8 @@ std::optional<ProcessEntry> ReadEntry(int root, std::uint32_t number) {
   if (!stat) return std::nullopt;
   ProcessEntry entry;
   entry.id = {number, stat->startTime};
-  entry.exeFile = GbkFromFileName(ProgramName(root, directory, stat->command));
+  entry.exeFile = ProgramName(root, directory, stat->command);
+  entry.runsProgram = RunsAProgram(*stat);
   entry.parentProcessId = stat->parentProcessId;
   entry.threadCount = stat->threadCount;
   entry.basePriority = stat->nice;
@@ -96,7 +96,6 @@ std::vector<ProcessEntry> TakeProcessSnapshot(const std::filesystem::path& procR
   const UniqueFd root = OpenRoot(procRoot);
   if (!root) return snapshot;
   for (const std::uint32_t number : AscendingProcessNumbers(root.get())) {
-    if (snapshot.size() == kProcessListCapacity) break;
     if (auto entry = ReadEntry(root.get(), number)) snapshot.push_back(std::move(*entry));
   }
   return snapshot;
@@ -106,4 +105,10 @@ std::optional<ProcessEntry> ReadProcessEntry(std::uint32_t number, const std::fi
   const UniqueFd root = OpenRoot(procRoot);
   if (!root) return std::nullopt;
   return ReadEntry(root.get(), number);
+}
+
+std::optional<ProcessOwner> ReadProcessOwner(std::uint32_t number, const std::filesystem::path& procRoot) {
+  const UniqueFd root = OpenRoot(procRoot);
+  if (!root) return std::nullopt;
+  return ParseProcStatusOwner(ReadStart(root.get(), std::to_string(number) + "/status"));
 }

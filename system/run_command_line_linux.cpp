@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "system/command_line.h"
-#include "system/file_name_encoding.h"
 #include "system/run_command_line.h"
 
 extern char** environ;
@@ -91,6 +90,6 @@ void Start(const std::vector<std::string>& words) {
 }  // namespace
 
 void RunCommandLine(std::string_view commandLine) {
-  const std::vector<std::string> words = SplitCommandLine(FileNameFromGbk(commandLine));
+  const std::vector<std::string> words = SplitCommandLine(commandLine);
   if (!words.empty() && !words.front().empty()) Start(words);
 }

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "system/end_process.h"
+#include "system/close_program.h"
 #include "system/exit_system.h"
-#include "system/find_process_id_by_name.h"
 #include "system/launch_program.h"
+#include "texts/gbk.h"
 #include "texts/system_texts.h"
 
 namespace {
@@ -13,8 +13,19 @@ namespace {
 constexpr int kShutDown = 1;
 constexpr int kRestart = 2;
 
-std::string ClosedNotice(const std::string& program) {
-  return std::string(texts::程序) + program + std::string(texts::已关闭);
+std::string_view OutcomeText(CloseOutcome outcome) {
+  switch (outcome) {
+    case CloseOutcome::kClosed: return texts::已关闭;
+    case CloseOutcome::kNotRunning: return texts::未在运行;
+    case CloseOutcome::kNotEnded: return texts::无法关闭;
+  }
+  return {};
+}
+
+// "程序：" + the program as typed + what came of it. UTF-8: GBK may lack some of the name's
+// characters.
+std::string CloseNotice(const std::string& program, CloseOutcome outcome) {
+  return Utf8FromGbkReplacing(texts::程序) + program + Utf8FromGbkReplacing(OutcomeText(outcome));
 }
 
 }  // namespace
@@ -25,9 +36,9 @@ void RunProgramAction(MainWindowControls& w) {
 }
 
 void CloseProgramAction(MainWindowControls& w) {
-  EndProcess(FindProcessIdByName(w.进程组合框.Text()));
+  const CloseOutcome outcome = CloseProgram(w.进程组合框.Utf8Text());
   w.关闭程序x.SetChecked(0);
-  w.window.ShowMessage(ClosedNotice(w.进程组合框.Text()), texts::信息);
+  w.window.ShowMessage(CloseNotice(w.进程组合框.Utf8Text(), outcome), texts::信息);
 }
 
 void BindSystemActions(AlarmActions& actions, MainWindowControls& w) {

@@ -8,9 +8,10 @@
 // with no arguments.
 void RunProgramAction(MainWindowControls& w);
 
-// Ends the first process named by 进程组合框's text, unticks 关闭程序x, then tells the user
-// "程序：<text>已关闭" whether or not anything was ended, and returns once they have closed the
-// notice.
+// Ends the first running program named by 进程组合框's text (as typed) that this user may end,
+// unticks 关闭程序x, then tells the user what came of it, naming the program as typed:
+// "程序：<text>已关闭" when it was ended, "程序：<text>未在运行" when no program of that name runs,
+// "程序：<text>无法关闭" when none could be ended; returns once they have closed the notice.
 void CloseProgramAction(MainWindowControls& w);
 
 // Fills the run-program, shutdown, restart and close-program slots with the actions on w, which

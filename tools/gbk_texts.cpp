@@ -1,29 +1,15 @@
 // Turns the program's texts, kept readable in UTF-8 as "name = text" lines, into a header of
 // GBK byte-string constants: the program works in GBK bytes, its sources stay readable.
-#include <iconv.h>
-
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 
-namespace {
+#include "texts/gbk.h"
 
-bool ToGbk(const std::string& utf8, std::string& gbk) {
-  iconv_t cd = iconv_open("GBK", "UTF-8");
-  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
-  std::string in = utf8;
-  gbk.assign(in.size() * 2, '\0');
-  char* inPtr = in.data();
-  size_t inLeft = in.size();
-  char* outPtr = gbk.data();
-  size_t outLeft = gbk.size();
-  const bool ok = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1);
-  iconv_close(cd);
-  gbk.resize(gbk.size() - outLeft);
-  return ok;
-}
+namespace {
 
 std::string Escaped(const std::string& bytes) {
   std::string out;
@@ -56,13 +42,14 @@ int main(int argc, char** argv) {
     ++number;
     if (line.empty() || line[0] == '#') continue;
     const auto sep = line.find(" = ");
-    std::string gbk;
-    if (sep == std::string::npos || !ToGbk(line.substr(sep + 3), gbk)) {
+    const std::optional<std::string> gbk =
+        sep == std::string::npos ? std::nullopt : GbkFromUtf8(std::string_view(line).substr(sep + 3));
+    if (!gbk) {
       std::cerr << argv[1] << ":" << number << ": not a 'name = text' line with a GBK text\n";
       return 1;
     }
     out << "// " << line << "\ninline constexpr std::string_view " << line.substr(0, sep) << " = \""
-        << Escaped(gbk) << "\";\n";
+        << Escaped(*gbk) << "\";\n";
   }
   out << "}  // namespace texts\n";
   std::ofstream(argv[2]) << out.str();

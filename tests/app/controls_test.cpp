@@ -69,11 +69,19 @@ TEST_F(MainWindowTest, CaptionsGiveBackTheBytesLastWritten) {
   }
 }
 
-TEST_F(MainWindowTest, EditBoxContentIsGbk) {
-  Find<QLineEdit>("编辑框1")->setText(QString::fromUtf8("/home/用户/程序 A"));
-  EXPECT_EQ(w().编辑框1.Content(), "/home/\xD3\xC3\xBB\xA7/\xB3\xCC\xD0\xF2 A");
-  w().编辑框1.SetContent("\xC4\xEA");
-  EXPECT_EQ(Find<QLineEdit>("编辑框1")->text(), QString::fromUtf8("年"));
+// A path or a process name comes out exactly as typed, also what GBK lacks; a clock's box gives
+// the GBK form, where such a character reads as "?".
+TEST_F(MainWindowTest, NamesComeOutExactlyAsTypedInUtf8) {
+  Find<QLineEdit>("编辑框1")->setText(QString::fromUtf8("/home/用户/😀 A"));
+  EXPECT_EQ(w().编辑框1.Content(), "/home/用户/😀 A");
+  w().编辑框1.SetContent("年\xFF");
+  EXPECT_EQ(Find<QLineEdit>("编辑框1")->text(), QString::fromUtf8("年\uFFFD"));
+
+  w().进程组合框.SetText("a\xD3\xC3");
+  EXPECT_EQ(w().进程组合框.Utf8Text(), "a用");
+  Find<QComboBox>("进程组合框")->lineEdit()->setText(QString::fromUtf8("a𠀀"));
+  EXPECT_EQ(w().进程组合框.Utf8Text(), "a𠀀");
+  EXPECT_EQ(w().进程组合框.Text(), "a?");
 }
 
 TEST(GbkTest, ConvertsBothWaysAndReplacesWhatItCannot) {
@@ -84,6 +92,6 @@ TEST(GbkTest, ConvertsBothWaysAndReplacesWhatItCannot) {
   EXPECT_EQ(ToGbk(QString::fromUtf8("a😀b")), "a?b");
   EXPECT_EQ(ToGbk(QString::fromUtf8("١٢")), "??");
   EXPECT_EQ(FromGbk("a\xFF" "b"), QString::fromUtf8("a\uFFFDb"));
-  EXPECT_EQ(FromGbk("a\xC4"), QStringLiteral("a"));
+  EXPECT_EQ(FromGbk("a\xC4"), QString::fromUtf8("a\uFFFD"));
   EXPECT_EQ(FromGbk(""), QString());
 }

@@ -49,6 +49,24 @@ TEST_F(KeyboardTest, EscClosesTheWindowWhereverTheFocusIs) {
   }
 }
 
+// The window system hands Esc to the main window, which has the keyboard focus while a list of
+// one of its boxes is open; the list must take it, and only the list.
+TEST_F(KeyboardTest, EscWithAListOpenClosesOnlyTheList) {
+  w().进程组合框.AppendItem("first");  // an empty list does not drop down
+  for (const char* name : {"组合框4", "进程组合框"}) {
+    SCOPED_TRACE(name);
+    QApplication::setActiveWindow(&window->Widget());  // offscreen, a closed list keeps it
+    auto* box = Find<QComboBox>(name);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(window->Widget().windowHandle(), Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(window->Widget().isVisible());
+    if (!window->Widget().isVisible()) return;
+  }
+}
+
 TEST_F(KeyboardTest, ClosingStopsBothTimers) {
   w().时钟1.SetPeriod(1000);
   w().时钟2.SetPeriod(500);

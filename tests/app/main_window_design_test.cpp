@@ -9,6 +9,7 @@
 #include <QStyleOptionButton>
 
 #include "app/theme.h"
+#include "tests/app/fake_clock.h"
 #include "tests/app/main_window_fixture.h"
 
 namespace {
@@ -148,8 +149,10 @@ TEST_F(MainWindowTest, AlarmBoxesListTheirNumbersWithNothingSelected) {
     const char* first;
     const char* last;
   };
+  const FakeClock clock({2026, 12, 31, 23, 59, 59});
+  window = MainWindow::Build();
   const List lists[] = {
-      {"组合框1", 10, "2011", "2020"}, {"组合框2", 12, "1", "12"}, {"组合框3", 31, "1", "31"},
+      {"组合框1", 10, "2026", "2035"}, {"组合框2", 12, "1", "12"}, {"组合框3", 31, "1", "31"},
       {"组合框4", 25, "", "24"},       {"组合框5", 60, "", "59"},  {"组合框6", 60, "", "59"},
       {"进程组合框", 0, nullptr, nullptr},
   };
@@ -164,6 +167,20 @@ TEST_F(MainWindowTest, AlarmBoxesListTheirNumbersWithNothingSelected) {
     EXPECT_EQ(box->itemText(list.count - 1), QString::fromUtf8(list.last));
   }
   EXPECT_EQ(Find<QComboBox>("组合框4")->itemText(1), QStringLiteral("1"));
+}
+
+TEST_F(MainWindowTest, YearListRunsFromTheYearTheWindowIsBuiltIn) {
+  for (const int year : {2011, 9990}) {
+    SCOPED_TRACE(year);
+    const FakeClock clock({year, 1, 1, 0, 0, 0});
+    window = MainWindow::Build();
+    auto* box = Find<QComboBox>("组合框1");
+    QStringList years;
+    for (int i = 0; i < box->count(); ++i) years << box->itemText(i);
+    QStringList expected;
+    for (int n = year; n < year + 10; ++n) expected << QString::number(n);
+    EXPECT_EQ(years, expected);
+  }
 }
 
 TEST_F(MainWindowTest, TitleLabelIsRedAndBold) {

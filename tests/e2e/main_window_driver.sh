@@ -21,10 +21,25 @@ top_level_windows() {
   xwininfo -root -children | grep '^ *0x'
 }
 
+# Every window, one "id "title": ..." per line: under a window manager, a program's top-level
+# windows are children of the manager's frames.
+all_windows() {
+  xwininfo -root -tree | grep '^ *0x'
+}
+
+# How many top-level windows (frames, under a window manager) are on the screen.
+viewable_window_count() {
+  local id count=0
+  for id in $(top_level_windows | awk '{ print $1 }'); do
+    if xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then count=$((count + 1)); fi
+  done
+  echo "$count"
+}
+
 # The id of the window on the screen titled TITLE, if there is one.
 window_titled() {
   local id
-  for id in $(top_level_windows | awk -v title="\"$1\":" '{
+  for id in $(all_windows | awk -v title="\"$1\":" '{
       rest = substr($0, index($0, $1) + length($1) + 1)
       if (index(rest, title) == 1) print $1
     }'); do
@@ -35,11 +50,13 @@ window_titled() {
   done
 }
 
-# Sets main_x, main_y: the screen position of the main window's client area.
+# Sets main_x, main_y: the screen position of the main window's client area, as the X server has
+# it also inside a window manager's frame.
 find_main_window_origin() {
-  local X Y WINDOW WIDTH HEIGHT SCREEN
-  eval "$(xdotool getwindowgeometry --shell "$main_window")"
-  main_x=$X main_y=$Y
+  local info
+  info=$(xwininfo -id "$main_window")
+  main_x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  main_y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
 }
 
 # The screen rectangle "x y w h" of a control.

@@ -63,6 +63,17 @@ start_x_server() {
   export DISPLAY=:$number
 }
 
+# A window manager, as a user's desktop has: it frames, places and focuses the windows. Ready once
+# it has announced itself on the root window.
+window_manager_running() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+start_window_manager() {
+  local root=$1
+  start_group openbox --sm-disable >"$root/openbox.log" 2>&1
+  wait_until 30 window_manager_running || fail "openbox did not start: $(tail -5 "$root/openbox.log")"
+}
+
 # A bus daemon with nothing on it; its address in $bus_address.
 start_bus() {
   local root=$1 name=$2

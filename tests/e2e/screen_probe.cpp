@@ -1,5 +1,7 @@
 // Looks at the screen of the X server in DISPLAY, from outside the program under test.
 //   screen_probe digest X Y W H   prints a digest of the pixels of that rectangle
+//   screen_probe count X Y W H R G B
+//       prints how many pixels of that rectangle have exactly that colour
 //   screen_probe balloon TIPX TIPY
 //       finds the alarm's balloon whose stem tip touches (TIPX, TIPY), with the stem at the right
 //       end of the body's bottom edge; prints where its body lies and exits 0 when its border,
@@ -42,6 +44,17 @@ class ScreenArea {
   Colour At(int x, int y) const {
     const unsigned long p = pixels_[static_cast<std::size_t>(y - y_) * width_ + (x - x_)];
     return {static_cast<int>(p >> 16 & 0xff), static_cast<int>(p >> 8 & 0xff), static_cast<int>(p & 0xff)};
+  }
+
+  int Count(Colour c) const {
+    int count = 0;
+    for (int y = y_; y < y_ + height_; ++y) {
+      for (int x = x_; x < x_ + width_; ++x) {
+        const Colour p = At(x, y);
+        count += p.red == c.red && p.green == c.green && p.blue == c.blue ? 1 : 0;
+      }
+    }
+    return count;
   }
 
   std::uint64_t Digest() const {
@@ -133,7 +146,9 @@ class BalloonCheck {
 };
 
 int Usage() {
-  std::fprintf(stderr, "usage: screen_probe digest X Y W H | screen_probe balloon TIPX TIPY\n");
+  std::fprintf(stderr,
+               "usage: screen_probe digest X Y W H | screen_probe count X Y W H R G B | "
+               "screen_probe balloon TIPX TIPY\n");
   return 2;
 }
 
@@ -155,6 +170,13 @@ int PrintDigest(Display* display, const std::vector<int>& rectangle) {
   return 0;
 }
 
+int PrintCount(Display* display, const std::vector<int>& numbers) {
+  const ScreenArea area(display, numbers[0], numbers[1], numbers[2], numbers[3]);
+  if (!area.Read()) return Usage();
+  std::printf("%d\n", area.Count({numbers[4], numbers[5], numbers[6]}));
+  return 0;
+}
+
 int CheckBalloon(Display* display, const std::vector<int>& tip) {
   const Screen* screen = DefaultScreenOfDisplay(display);
   const ScreenArea all(display, 0, 0, WidthOfScreen(screen), HeightOfScreen(screen));
@@ -168,14 +190,17 @@ int main(int argc, char** argv) {
   const std::string command = argv[1];
   const auto numbers = Numbers(std::vector<std::string>(argv + 2, argv + argc));
   const bool digest = command == "digest" && numbers && numbers->size() == 4;
+  const bool count = command == "count" && numbers && numbers->size() == 7;
   const bool balloon = command == "balloon" && numbers && numbers->size() == 2;
-  if (!digest && !balloon) return Usage();
+  if (!digest && !count && !balloon) return Usage();
   Display* display = XOpenDisplay(nullptr);
   if (!display) {
     std::fprintf(stderr, "screen_probe: cannot open the display\n");
     return 2;
   }
-  const int status = digest ? PrintDigest(display, *numbers) : CheckBalloon(display, *numbers);
+  const int status = digest  ? PrintDigest(display, *numbers)
+                     : count ? PrintCount(display, *numbers)
+                             : CheckBalloon(display, *numbers);
   XCloseDisplay(display);
   return status;
 }

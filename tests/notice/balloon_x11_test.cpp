@@ -12,12 +12,9 @@
 #include <memory>
 
 #include "app/main_window.h"
-#include "notice/balloon_layer.h"
-#include "notice/balloon_outline.h"
-#include "notice/balloon_pixel.h"
-#include "notice/balloon_shadow.h"
 #include "notice/balloon_tip.h"
 #include "notice/screen_compositing.h"
+#include "tests/notice/balloon_on_screen.h"
 #include "tests/notice/child_process.h"
 #include "tests/app/wait_until.h"
 #include "texts/system_texts.h"
@@ -53,24 +50,6 @@ class XServerEnvironment : public testing::Environment {
   std::unique_ptr<QApplication> app_;
 };
 
-// A window of one colour over the whole screen, beneath everything else.
-class Backdrop : public QWidget {
- public:
-  Backdrop() : QWidget(nullptr, Qt::FramelessWindowHint) {
-    setGeometry(QGuiApplication::primaryScreen()->geometry());
-  }
-  void SetColour(QColor colour) {
-    colour_ = colour;
-    update();
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), colour_); }
-
- private:
-  QColor colour_{200, 200, 200};
-};
-
 // Another program's window, on a connection of its own, that can take the input focus.
 class OtherProgram {
  public:
@@ -96,8 +75,6 @@ class OtherProgram {
   Window window_;
 };
 
-QImage ScreenShot() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32); }
-
 void Xdotool(const QStringList& arguments) { QProcess::execute(QStringLiteral("xdotool"), arguments); }
 
 }  // namespace
@@ -118,44 +95,8 @@ class BalloonOnX11 : public testing::Test {
 
   bool Shown() const { return tip->Balloon().has_value() && tip->Window()->isVisible(); }
 
-  // Pixels of the balloon's window and shadow that differ from what they must show over a
-  // backdrop of `under`: everything but the fill and the text, which carry the random grain.
-  int WrongPixels(const QImage& screen, QColor under) const {
-    const balloon::Layout& l = tip->Balloon()->placement;
-    balloon::Picture p;
-    p.outline = balloon::OutlineMask(l, balloon::k气球提示框1);
-    p.shadow = balloon::ShadowMask(p.outline, balloon::k气球提示框1);
-    p.colours = balloon::Grid<std::uint32_t>(l.window.width, l.window.height);
-    const auto layer = balloon::LaidOver(
-        balloon::TranslucentLayer(p, balloon::k气球提示框1),
-        balloon::Grid<std::uint32_t>(p.shadow.width, p.shadow.height, under.rgb()));
-    int wrong = 0;
-    for (int y = 0; y < layer.height; ++y) {
-      for (int x = 0; x < layer.width; ++x) {
-        if (p.outline.Contains(x, y) && p.outline(x, y) && !balloon::OnBorder(p.outline, x, y)) continue;
-        if (!screen.valid(l.window.x + x, l.window.y + y)) continue;
-        const QRgb seen = screen.pixel(l.window.x + x, l.window.y + y);
-        const std::uint32_t want = layer(x, y);
-        if (std::abs(qRed(seen) - balloon::RedOf(want)) > 1 || std::abs(qGreen(seen) - balloon::GreenOf(want)) > 1 ||
-            std::abs(qBlue(seen) - balloon::BlueOf(want)) > 1) {
-          ++wrong;
-        }
-      }
-    }
-    return wrong;
-  }
-
   // Waits until the screen shows the balloon over `under`; the pixels still wrong then.
-  int WaitForScreen(QColor under) {
-    QElapsedTimer waited;
-    waited.start();
-    int wrong;
-    do {
-      QTest::qWait(20);
-      wrong = WrongPixels(ScreenShot(), under);
-    } while (wrong != 0 && waited.elapsed() < 5000);
-    return wrong;
-  }
+  int WaitForScreen(QColor under) const { return WaitForBalloonOnScreen(tip->Balloon()->placement, under); }
 
   Backdrop backdrop;
   std::unique_ptr<MainWindow> window;

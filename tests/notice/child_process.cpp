@@ -31,12 +31,12 @@ ChildProcess::~ChildProcess() {
   waitpid(pid_, nullptr, 0);
 }
 
-PrivateXServer::PrivateXServer() {
+PrivateXServer::PrivateXServer(const std::string& size) {
   int report[2];
   if (pipe2(report, O_CLOEXEC) != 0) return;
   server_ = std::make_unique<ChildProcess>(
       std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(report[1]), "-screen", "0",
-                               "1024x768x24", "-nolisten", "tcp", "-noreset"},
+                               size + "x24", "-nolisten", "tcp", "-noreset"},
       report[1]);
   close(report[1]);
   // The server writes its display number and a line break once it takes connections.

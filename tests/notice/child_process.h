@@ -21,10 +21,10 @@ class ChildProcess {
   pid_t pid_ = -1;
 };
 
-// Xvfb on a free display of its own, 1024 × 768 in 24-bit colour.
+// Xvfb on a free display of its own, in 24-bit colour: 1024 × 768 unless given a size as "WxH".
 class PrivateXServer {
  public:
-  PrivateXServer();
+  explicit PrivateXServer(const std::string& size = "1024x768");
   // ":N", or empty when the server did not come up.
   const std::string& Display() const { return display_; }
 

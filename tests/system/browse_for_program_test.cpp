@@ -8,7 +8,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/gbk.h"
 #include "tests/system/system_ui_fixture.h"
 
 namespace {
@@ -19,7 +18,8 @@ class BrowseForProgramTest : public SystemUiTest {
     KeepDialogSettingsApart();
     SystemUiTest::SetUp();
     ASSERT_TRUE(files_.isValid());
-    programA = files_.filePath("闹钟 tool A.sh");
+    // GBK lacks 😀: the path comes back exactly, never with a "?".
+    programA = files_.filePath("闹钟😀 tool A.sh");
     QFile a(programA);
     ASSERT_TRUE(a.open(QIODevice::WriteOnly));
   }
@@ -66,18 +66,18 @@ TEST_F(BrowseForProgramTest, AFirstCancelEmptiesTheBoxWhileTheClockGoesOn) {
 
 TEST_F(BrowseForProgramTest, TheConfirmedFileComesBackAfterACancelAndFillsTheNextDialog) {
   Browse([this](QFileDialog& dialog) { Choose(dialog, programA); });
-  EXPECT_EQ(w().编辑框1.Content(), ToGbk(programA));
+  EXPECT_EQ(w().编辑框1.Content(), programA.toStdString());
 
   w().编辑框1.SetContent("/typed/by/hand");
   Browse([](QFileDialog& dialog) { dialog.reject(); });
-  EXPECT_EQ(w().编辑框1.Content(), ToGbk(programA));
+  EXPECT_EQ(w().编辑框1.Content(), programA.toStdString());
 
   Browse([this](QFileDialog& dialog) {
     EXPECT_EQ(dialog.selectedFiles(), QStringList{programA});
     EXPECT_EQ(dialog.directory(), QDir(files_.path()));
     dialog.reject();
   });
-  EXPECT_EQ(w().编辑框1.Content(), ToGbk(programA));
+  EXPECT_EQ(w().编辑框1.Content(), programA.toStdString());
 }
 
 TEST_F(BrowseForProgramTest, AFileThatDoesNotExistIsNotTaken) {

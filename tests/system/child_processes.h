@@ -1,5 +1,5 @@
-// Children of a test, started from a copy of sleep(1) under a unique mixed-case name of their own,
-// so that a look-up by name finds only them. Whatever is still running is ended and reaped when
+// Children of a test, started from a copy of sleep(1) under a unique mixed-case name of their own
+// (with an ending the test chooses), so that a look-up by name finds only them. Whatever is still running is ended and reaped when
 // the object goes: a test ends only its own children.
 #pragma once
 
@@ -11,7 +11,7 @@
 
 class Children {
  public:
-  Children();
+  explicit Children(const std::string& nameEnding = "");
   ~Children();
   Children(const Children&) = delete;
   Children& operator=(const Children&) = delete;
@@ -21,6 +21,8 @@ class Children {
 
   // A new child sleeping for a minute; 0 if it could not be started.
   pid_t Start();
+  // The same, running as another user (only root may start one).
+  pid_t StartAs(uid_t user);
 
   // True when the child was killed by SIGKILL; it is reaped then.
   bool EndedByKill(pid_t pid);

@@ -1,6 +1,7 @@
 #include "tests/system/fake_proc_tree.h"
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <stdexcept>
@@ -18,10 +19,15 @@ FakeProcTree::~FakeProcTree() {
 
 void FakeProcTree::Add(const FakeProcess& process) {
   const std::string number = std::to_string(process.number);
-  AddFile(number + "/stat", number + " (" + process.command + ") S " + std::to_string(process.parent) + " " +
-                                number + " " + number + " 0 -1 4194560 100 0 0 0 5 3 0 0 20 " +
+  AddFile(number + "/stat", number + " (" + process.command + ") " + process.state + " " +
+                                std::to_string(process.parent) + " " + number + " " + number + " 0 -1 " +
+                                std::to_string(process.flags) + " 100 0 0 0 5 3 0 0 20 " +
                                 std::to_string(process.nice) + " " + std::to_string(process.threads) + " 0 " +
                                 std::to_string(process.startTime) + " 1024000 300 18446744073709551615\n");
+  const std::string user = std::to_string(process.user.value_or(getuid()));
+  AddFile(number + "/status", "Name:\t" + process.command + "\nUmask:\t0022\nState:\t" + process.state +
+                                  "\nTgid:\t" + number + "\nPid:\t" + number + "\nUid:\t" + user + "\t" + user +
+                                  "\t" + user + "\t" + user + "\nGid:\t0\t0\t0\t0\n");
   if (process.cmdline) AddFile(number + "/cmdline", *process.cmdline);
   if (process.exe) std::filesystem::create_symlink(*process.exe, root_ / number / "exe");
 }

@@ -1,5 +1,6 @@
 // A stand-in for the proc file system in a temporary folder: one directory per process with its
-// stat line and, where given, its exe link and its command line. Removed when it goes.
+// stat line, its status (the owner's user ids) and, where given, its exe link and its command line.
+// Removed when it goes.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,9 @@ struct FakeProcess {
   int nice = 0;
   std::uint32_t threads = 1;
   std::uint64_t startTime = 100;
+  char state = 'S';                    // Z: a zombie
+  std::uint32_t flags = 0x400100;      // 0x200000 (PF_KTHREAD): a kernel thread
+  std::optional<std::uint32_t> user{}; // real and saved user id; the test's own user if not given
 };
 
 class FakeProcTree {

@@ -16,7 +16,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "system/file_name_encoding.h"
 
 namespace {
 
@@ -110,7 +109,7 @@ TEST_F(LaunchProgramTest, RunsTheProgramDirectlyWithoutArgumentsNotWaitingAndNev
   const fs::path program = folder_ / "alarm tool $(touch injected).sh";
   MakeRecorder(program);
 
-  LaunchProgram(GbkFromFileName(program.string()), "");
+  LaunchProgram(program.string(), "");
 
   std::string pid;
   EXPECT_THAT(WaitForRun(program, pid), IsEmpty());
@@ -145,7 +144,7 @@ TEST_F(LaunchProgramTest, OpensAFileThatIsNoProgramWithTheDesktopOpener) {
   const fs::path document = folder_ / "闹钟 notes.txt";
   std::ofstream(document) << "wake up\n";
 
-  LaunchProgram(GbkFromFileName(document.string()), "");
+  LaunchProgram(document.string(), "");
 
   std::string pid;
   EXPECT_THAT(WaitForRun(OpenerRecorder(), pid), ElementsAre(document.string()));

@@ -3,7 +3,6 @@
 
 #include <gmock/gmock.h>
 
-#include "app/gbk.h"
 #include "system/refresh_process_list.h"
 #include "tests/system/child_processes.h"
 #include "tests/system/fake_proc_tree.h"
@@ -20,7 +19,7 @@ class ProcessBoxTest : public SystemUiTest {
 
   std::vector<std::string> Items() {
     std::vector<std::string> items;
-    for (int i = 0; i < Box()->count(); ++i) items.push_back(ToGbk(Box()->itemText(i)));
+    for (int i = 0; i < Box()->count(); ++i) items.push_back(Box()->itemText(i).toStdString());
     return items;
   }
 };
@@ -38,11 +37,12 @@ TEST_F(ProcessBoxTest, OpeningTheListDropsWhatWasTypedAndListsTheRunningProcesse
   Box()->hidePopup();
 }
 
+// Names show as the system gives them, also where GBK lacks a character.
 TEST_F(ProcessBoxTest, ListsTheFirst1024ProcessesInOrderWithRepeatedNamesKept) {
   FakeProcTree proc;
   std::vector<std::string> expected;
   for (std::uint32_t number = 1; number <= 1100; ++number) {
-    const std::string name = "program-" + std::to_string(number % 7);
+    const std::string name = (number % 7 == 0 ? "program-😀" : "program-") + std::to_string(number % 7);
     proc.Add({.number = number, .command = name});
     if (number <= 1024) expected.push_back(name);
   }

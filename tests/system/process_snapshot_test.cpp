@@ -3,6 +3,8 @@
 #include <numeric>
 #include <random>
 
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -32,10 +34,10 @@ TEST(ProcessSnapshot, NamesEachProcessAsItsUserKnowsIt) {
   proc.Add({.number = 45, .command = "odd) (name", .cmdline = ""});
   proc.Add({.number = 46, .command = "alarm", .exe = "/home/me/闹钟"});
   proc.Add({.number = 47, .command = "smile", .exe = "/home/me/run😀"});
+  proc.Add({.number = 48, .command = "latin", .exe = "/home/me/caf\xE9"});
 
-  EXPECT_THAT(ProcessListNames(proc.root()),
-              ElementsAre("Alpha", "Beta", "gamma-daemon", "delta:", "kworker/0:1-events", "odd) (name", "\xC4\xD6\xD6\xD3",
-                          "run?"));
+  EXPECT_THAT(ProcessListNames(proc.root()), ElementsAre("Alpha", "Beta", "gamma-daemon", "delta:", "kworker/0:1-events",
+                                                         "odd) (name", "闹钟", "run😀", "caf\xE9"));
 }
 
 TEST(ProcessSnapshot, KeepsTheFieldsLinuxHas) {
@@ -52,7 +54,8 @@ TEST(ProcessSnapshot, KeepsTheFieldsLinuxHas) {
   EXPECT_EQ(snapshot[0].threadCount, 12u);
 }
 
-TEST(ProcessSnapshot, ListsTheFirst1024ProcessesInAscendingOrder) {
+// The list stops at 1,024; the look-up by name goes on to the last process.
+TEST(ProcessSnapshot, ListsTheFirst1024ProcessesInAscendingOrderAndLooksUpPastThem) {
   FakeProcTree proc;
   std::vector<std::uint32_t> numbers(1100);
   std::iota(numbers.begin(), numbers.end(), 1);
@@ -66,6 +69,9 @@ TEST(ProcessSnapshot, ListsTheFirst1024ProcessesInAscendingOrder) {
 
   ASSERT_EQ(names.size(), 1024u);
   for (std::size_t i = 0; i < names.size(); ++i) ASSERT_EQ(names[i], "p" + std::to_string(i + 1));
+  EXPECT_EQ(TakeProcessSnapshot(proc.root()).size(), 1100u);
+  EXPECT_EQ(FindProcessIdByName("P1025", proc.root()).number, 1025u);
+  EXPECT_EQ(FindProcessIdByName("p1100", proc.root()).number, 1100u);
 }
 
 TEST(ProcessSnapshot, SkipsWhatIsNoProcessAndNeverFails) {
@@ -92,13 +98,60 @@ TEST(FindProcessIdByName, GivesTheFirstInOrderWhoseNameMatches) {
   proc.Add({.number = 60, .command = "alarm", .exe = "/home/me/闹钟Clock"});
 
   const std::vector<std::string> names = ProcessListNames(proc.root());
-  EXPECT_THAT(names, ElementsAre("other", "\xC4\xD6\xD6\xD3" "Clock", "Notepad.exe", "notepad.exe"));
+  EXPECT_THAT(names, ElementsAre("other", "闹钟Clock", "Notepad.exe", "notepad.exe"));
 
   EXPECT_EQ(FindProcessIdByName("NOTEPAD.EXE", proc.root()), (ProcessId{120, 2}));
-  EXPECT_EQ(FindProcessIdByName("\xC4\xD6\xD6\xD3" "CLOCK", proc.root()).number, 60u);
+  EXPECT_EQ(FindProcessIdByName("闹钟CLOCK", proc.root()).number, 60u);
   EXPECT_EQ(FindProcessIdByName("/usr/bin/notepad.exe", proc.root()), ProcessId{});
   EXPECT_EQ(FindProcessIdByName("notepad", proc.root()), ProcessId{});
   EXPECT_EQ(FindProcessIdByName("", proc.root()), ProcessId{});
+}
+
+// Names that GBK cannot hold are looked up as they are: each finds its own process, and none is
+// taken for another whose name GBK would also have turned into "a?".
+TEST(FindProcessIdByName, TellsNamesGbkCannotHoldApart) {
+  FakeProcTree proc;
+  proc.Add({.number = 10, .command = "a", .exe = "/usr/bin/a😀"});
+  proc.Add({.number = 11, .command = "a", .exe = "/usr/bin/a𠀀"});
+  proc.Add({.number = 12, .command = "a", .exe = "/usr/bin/a\xFF"});
+  proc.Add({.number = 13, .command = "b", .exe = "/usr/bin/b\xEF\xBF\xBD"});  // b followed by U+FFFD
+
+  EXPECT_EQ(FindProcessIdByName("a𠀀", proc.root()).number, 11u);
+  EXPECT_EQ(FindProcessIdByName("A😀", proc.root()).number, 10u);
+  EXPECT_EQ(FindProcessIdByName("a?", proc.root()), ProcessId{});
+  EXPECT_EQ(FindProcessIdByName("a\uFFFD", proc.root()), ProcessId{});
+  // U+FFFD in a box is what the list shows for bytes that are no UTF-8: such a name may stand
+  // for another process's, so it finds none, not even one named with U+FFFD itself.
+  EXPECT_EQ(FindProcessIdByName("b\uFFFD", proc.root()), ProcessId{});
+}
+
+// Zombies and kernel threads run no program, and another user's process is not this user's to
+// end: the look-up passes over them to the next process of the name.
+TEST(FindProcessIdByName, PassesOverZombiesKernelThreadsAndOtherUsersProcesses) {
+  const std::uint32_t anotherUser = getuid() + 1;
+  FakeProcTree proc;
+  proc.Add({.number = 20, .command = "worker", .state = 'Z'});
+  proc.Add({.number = 21, .command = "worker", .flags = 0x00208040});
+  proc.Add({.number = 22, .command = "worker", .exe = "/usr/bin/worker", .user = anotherUser});
+  proc.Add({.number = 23, .command = "worker", .exe = "/usr/bin/worker", .state = 'R'});
+  proc.Add({.number = 30, .command = "ghost", .state = 'Z'});
+  proc.Add({.number = 31, .command = "ghost", .state = 'X'});
+  proc.Add({.number = 32, .command = "kthreadd", .parent = 0, .flags = 0x00208040});
+  proc.Add({.number = 40, .command = "theirs", .exe = "/usr/bin/theirs", .user = anotherUser});
+
+  EXPECT_EQ(FindProcessIdByName("worker", proc.root()).number, 23u);
+  for (const char* name : {"ghost", "kthreadd", "theirs"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(FindProcessIdByName(name, proc.root()), ProcessId{});
+  }
+  EXPECT_TRUE(IsProgramRunning("WORKER", proc.root()));
+  EXPECT_TRUE(IsProgramRunning("theirs", proc.root()));
+  EXPECT_FALSE(IsProgramRunning("ghost", proc.root()));
+  EXPECT_FALSE(IsProgramRunning("kthreadd", proc.root()));
+  EXPECT_FALSE(IsProgramRunning("nothing-of-that-name", proc.root()));
+  // The list shows them all.
+  EXPECT_THAT(ProcessListNames(proc.root()),
+              ElementsAre("worker", "worker", "worker", "worker", "ghost", "ghost", "kthreadd", "theirs"));
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# under_dark_desktop_theme.sh LOOK_TESTS: runs the look tests under the dark variant of the GTK
+# desktop theme, which Qt follows through its gtk3 platform theme, on a private X server that GTK
+# reads the theme on. Everything started here is stopped on exit.
+set -euo pipefail
+look_tests=$1
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+source "$(dirname "$0")/../e2e/private_desktop.sh"
+root=$(mktemp -d)
+trap 'stop_private_desktop; rm -rf "$root"' EXIT
+make_private_home "$root"
+start_x_server "$root"
+QT_QPA_PLATFORM=offscreen QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark DARK_DESKTOP_THEME=1 "$look_tests"

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The built program on a private desktop: markup typed into the year box shows in the
+# alarm-moment label as the characters typed. The markup is a picture tag naming a file of one
+# colour that the test makes; checked from outside, on the screen, that colour never appears
+# where the label is, while the label does change to show what was typed.
+# Usage: typed_markup_test.sh PROGRAM SCREEN_PROBE DESIGN_FILE TEXTS_FILE
+set -euo pipefail
+program=$1 screen_probe=$2 design_file=$3 texts_file=$4
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/private_desktop.sh"
+source "$here/main_window_driver.sh"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+root=$(mktemp -d /tmp/e2e.XXXXXX)
+finish() {
+  local status=$?
+  if ((status != 0)) && [[ -s $root/program.log ]]; then
+    echo "--- program output ---" >&2
+    tail -n 40 "$root/program.log" >&2
+  fi
+  stop_private_desktop
+  rm -rf "$root"
+}
+trap finish EXIT
+trap 'exit 1' INT TERM HUP
+
+unset "${!QT_@}"
+export LC_ALL=C.UTF-8
+make_private_home "$root"
+start_x_server "$root"
+start_buses "$root"
+
+# A picture of a colour that nothing of the program is drawn in.
+colour=(0 200 0)
+picture=$root/picture.png
+convert -size 160x12 "xc:rgb(${colour[0]},${colour[1]},${colour[2]})" "$picture"
+
+start_group "$program" >"$root/program.log" 2>&1
+title=$(text_of 标题)
+main_window_shown() {
+  main_window=$(window_titled "$title")
+  [[ -n $main_window ]]
+}
+wait_until 60 main_window_shown || fail "no window titled '$title' within 60 s; windows: $(top_level_windows)"
+xdotool windowfocus --sync "$main_window"
+find_main_window_origin
+
+read -r label_x label_y label_w label_h < <(control_on_screen 标签12)
+label_digest() { "$screen_probe" digest "$label_x" "$label_y" "$label_w" "$label_h"; }
+picture_pixels() { "$screen_probe" count "$label_x" "$label_y" "$label_w" "$label_h" "${colour[@]}"; }
+
+# The label shows the moment of the boxes from the first tick of the clock on, a second after
+# start-up, and keeps it while nobody types.
+sleep 1.5
+before=$(label_digest)
+type_into 组合框1 "<img src=$picture>"
+label_changed() { [[ $(label_digest) != "$before" ]]; }
+wait_until 5 label_changed || fail "标签12 did not change within 5 s of typing into 组合框1"
+sleep 1.2  # a further tick, with the whole text typed
+seen=$(picture_pixels)
+((seen == 0)) || fail "标签12 shows the picture that the typed markup names: $seen of its pixels are its colour"
+echo "PASS: the markup typed into 组合框1 shows in 标签12 as text; the picture it names is not shown"
