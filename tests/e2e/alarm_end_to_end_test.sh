@@ -116,32 +116,8 @@ click_control 关闭程序x
 type_into 编辑框1 "$marker"
 type_into 进程组合框 "$close_name"
 
-# Types a moment a few seconds ahead into the six boxes and arms the alarm with 开 始, provided
-# 2.5 s are left before it comes, time for the clock display to take the moment in and for the
-# clock to be seen ticking; else tries further ahead. The boxes' places are worked out before
-# the clock is read.
-moment_boxes=(组合框1 组合框2 组合框3 组合框4 组合框5 组合框6)
-declare -A box_selection
-for box in "${moment_boxes[@]}"; do box_selection[$box]=$(select_words "$box"); done
-arm_alarm() {
-  local lead=5 attempt parts i
-  for attempt in 1 2 3; do
-    alarm_moment=$((${EPOCHREALTIME%.*} + 1 + lead))
-    read -r -a parts < <(date -d "@$alarm_moment" '+%Y %-m %-d %-H %-M %-S')
-    for i in "${!moment_boxes[@]}"; do
-      type_over "${box_selection[${moment_boxes[i]}]}" "${parts[i]}"
-    done
-    if (($(now_us) <= alarm_moment * 1000000 - 2500000)); then
-      click_control 按钮2
-      note "armed for $alarm_moment (${parts[*]} in $TZ)"
-      return 0
-    fi
-    note "typing the moment $alarm_moment took until $(now); again, further ahead"
-    lead=$((lead * 2))
-  done
-  fail "typing the alarm moment never finished 2.5 s before it (last lead $lead s)"
-}
-arm_alarm
+arm_alarm_ahead
+note "armed for $alarm_moment in $TZ"
 
 until_moment_plus() {
   local us=$(((alarm_moment * 1000 + $1) * 1000 - $(now_us)))
