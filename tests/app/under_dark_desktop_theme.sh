@@ -13,4 +13,5 @@ root=$(mktemp -d)
 trap 'stop_private_desktop; rm -rf "$root"' EXIT
 make_private_home "$root"
 start_x_server "$root"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$0")/desktop_theme_leaks.supp:print_suppressions=0"
 QT_QPA_PLATFORM=offscreen QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark DARK_DESKTOP_THEME=1 "$look_tests"
