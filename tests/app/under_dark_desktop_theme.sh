@@ -4,13 +4,8 @@
 # reads the theme on. Everything started here is stopped on exit.
 set -euo pipefail
 look_tests=$1
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-source "$(dirname "$0")/../e2e/private_desktop.sh"
-root=$(mktemp -d)
-trap 'stop_private_desktop; rm -rf "$root"' EXIT
+source "$(dirname "$0")/../e2e/desktop_test.sh"
+begin_desktop_test dark-theme
 make_private_home "$root"
 start_x_server "$root"
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$0")/desktop_theme_leaks.supp:print_suppressions=0"

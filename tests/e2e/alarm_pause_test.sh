@@ -6,32 +6,10 @@
 set -euo pipefail
 program=$1 screen_probe=$2 sound_levels=$3 design_file=$4 texts_file=$5
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/private_desktop.sh"
+source "$here/desktop_test.sh"
 source "$here/main_window_driver.sh"
 
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-# A failed check that leaves the later checks worth running.
-problem() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-
-root=$(mktemp -d /tmp/e2e-pause.XXXXXX)
-finish() {
-  local status=$?
-  if ((status != 0)) && [[ -s $root/program.log ]]; then
-    echo "--- program output ---" >&2
-    tail -n 40 "$root/program.log" >&2
-  fi
-  stop_private_desktop
-  rm -rf "$root"
-}
-trap finish EXIT
-trap 'exit 1' INT TERM HUP
+begin_desktop_test e2e-pause
 
 unset "${!QT_@}"
 export TZ=CST-8 LC_ALL=C.UTF-8

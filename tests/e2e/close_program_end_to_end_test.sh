@@ -7,30 +7,15 @@
 set -euo pipefail
 program=$1 design_file=$2 texts_file=$3
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/private_desktop.sh"
+source "$here/desktop_test.sh"
 source "$here/main_window_driver.sh"
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 if ((EUID != 0)); then
   echo "SKIP: only root can start a process as another user"
   exit 77
 fi
 
-root=$(mktemp -d /tmp/e2e-close.XXXXXX)
-finish() {
-  local status=$?
-  if ((status != 0)) && [[ -s $root/program.log ]]; then
-    echo "--- program output ---" >&2
-    tail -n 40 "$root/program.log" >&2
-  fi
-  stop_private_desktop
-  rm -rf "$root"
-}
-trap finish EXIT
-trap 'exit 1' INT TERM HUP
+begin_desktop_test e2e-close
 
 unset "${!QT_@}"
 export LC_ALL=C.UTF-8

@@ -8,26 +8,10 @@
 set -euo pipefail
 program=$1 design_file=$2 texts_file=$3 window_manager=${4:-}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/private_desktop.sh"
+source "$here/desktop_test.sh"
 source "$here/main_window_driver.sh"
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-root=$(mktemp -d /tmp/e2e-esc.XXXXXX)
-finish() {
-  local status=$?
-  if ((status != 0)) && [[ -s $root/program.log ]]; then
-    echo "--- program output ---" >&2
-    tail -n 40 "$root/program.log" >&2
-  fi
-  stop_private_desktop
-  rm -rf "$root"
-}
-trap finish EXIT
-trap 'exit 1' INT TERM HUP
+begin_desktop_test e2e-esc
 
 unset "${!QT_@}"
 export LC_ALL=C.UTF-8

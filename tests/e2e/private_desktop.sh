@@ -1,8 +1,9 @@
-# Sourced by the end-to-end test and by the side-by-side bench: a private desktop in a temporary
-# folder, made of an X server, a session bus, an empty stand-in for the system bus and a sound
-# server with a null sink whose output can be recorded. Every process started here is a
-# process-group leader, ended with its group by stop_private_desktop, which the sourcing script
-# runs on exit. The sourcing script defines fail MESSAGE, which reports and exits.
+# Sourced by the tests on a private desktop (through desktop_test.sh) and by the side-by-side
+# bench: a private desktop in a temporary folder, made of an X server, a session bus, an empty
+# stand-in for the system bus and a sound server with a null sink whose output can be recorded.
+# Every process started here is a process-group leader, ended with its group by
+# stop_private_desktop, which the sourcing script runs on exit. The sourcing script defines fail
+# MESSAGE, which reports and exits.
 
 started_groups=()
 

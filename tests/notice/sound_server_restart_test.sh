@@ -8,32 +8,9 @@
 set -euo pipefail
 player=$1 sound_levels=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/../e2e/private_desktop.sh"
+source "$here/../e2e/desktop_test.sh"
 
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-# A failed check that leaves the later checks worth running.
-problem() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-
-root=$(mktemp -d /tmp/sound-restart.XXXXXX)
-finish() {
-  local status=$?
-  if ((status != 0)) && [[ -s $root/player.log ]]; then
-    echo "--- player output ---" >&2
-    tail -n 20 "$root/player.log" >&2
-  fi
-  exec 3>&- || true
-  stop_private_desktop
-  rm -rf "$root"
-}
-trap finish EXIT
-trap 'exit 1' INT TERM HUP
+begin_desktop_test sound-restart player.log
 
 # How soon the player must be connected again after the server is back, and how soon the melody
 # must be heard after a play or once a recording runs.
