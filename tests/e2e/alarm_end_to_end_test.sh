@@ -56,16 +56,7 @@ marker=$root/marker.sh marks=$root/marks qt_settings=$root/qt_settings
 printf '#!/bin/sh\ndate +%%s.%%N >>%s\nenv | grep "^QT_" >>%s\n' "$marks" "$qt_settings" >"$marker"
 chmod +x "$marker"
 
-start_group "$program" >"$root/program.log" 2>&1
-program_pid=$!
-title=$(text_of 标题)
-main_window_shown() {
-  main_window=$(window_titled "$title")
-  [[ -n $main_window ]]
-}
-wait_until 60 main_window_shown || fail "no window titled '$title' within 60 s; windows: $(top_level_windows)"
-xdotool windowfocus --sync "$main_window"
-find_main_window_origin
+start_program
 
 # The current-time label must change every second, whatever else is going on.
 clock_label_digest() {

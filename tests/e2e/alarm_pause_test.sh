@@ -33,16 +33,7 @@ recorded_until() {
 }
 ringing() { levels | awk -v from="$alarm_moment" -v loud=$loud '$1 >= from && $2 >= loud { f = 1 } END { exit !f }'; }
 
-start_group "$program" >"$root/program.log" 2>&1
-program_pid=$!
-title=$(text_of 标题)
-main_window_shown() {
-  main_window=$(window_titled "$title")
-  [[ -n $main_window ]]
-}
-wait_until 60 main_window_shown || fail "no window titled '$title' within 60 s; windows: $(top_level_windows)"
-xdotool windowfocus --sync "$main_window"
-find_main_window_origin
+start_program
 
 click_control 闹铃x
 arm_alarm_ahead

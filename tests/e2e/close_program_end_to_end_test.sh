@@ -43,16 +43,7 @@ start_named_process_as 0
 ours=${started_groups[-1]}
 ((theirs < ours)) || fail "the other user's process ($theirs) does not come before ours ($ours) in the process table"
 
-start_group "$program" >"$root/program.log" 2>&1
-program_pid=$!
-title=$(text_of 标题)
-main_window_shown() {
-  main_window=$(window_titled "$title")
-  [[ -n $main_window ]]
-}
-wait_until 60 main_window_shown || fail "no window titled '$title' within 60 s; windows: $(top_level_windows)"
-xdotool windowfocus --sync "$main_window"
-find_main_window_origin
+start_program
 
 click_control 关闭程序x
 type_into 进程组合框 "$name"

@@ -24,15 +24,7 @@ if [[ $window_manager == --window-manager ]]; then
   echo "with a window manager"
 fi
 
-start_group "$program" >"$root/program.log" 2>&1
-program_pid=$!
-title=$(text_of 标题)
-main_window_shown() {
-  main_window=$(window_titled "$title")
-  [[ -n $main_window ]]
-}
-wait_until 60 main_window_shown || fail "no window titled '$title' within 60 s; windows: $(top_level_windows)"
-find_main_window_origin
+start_program
 
 # The pointer goes back here after each step, so that no click moves it to where it already is.
 park_pointer() { xdotool mousemove --sync 2 2; }

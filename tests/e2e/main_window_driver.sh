@@ -110,3 +110,19 @@ arm_alarm_ahead() {
   done
   fail "typing the alarm moment never finished 2.5 s before it (last lead $lead s)"
 }
+
+# Whether the main window is on the screen; sets main_window, its id.
+main_window_shown() {
+  main_window=$(window_titled "$(text_of 标题)")
+  [[ -n $main_window ]]
+}
+
+# Starts $program (its output in $root/program.log, its pid in program_pid), waits for its main
+# window, gives that the focus and finds where its client area is.
+start_program() {
+  start_group "$program" >"$root/program.log" 2>&1
+  program_pid=$!
+  wait_until 60 main_window_shown || fail "no main window within 60 s; windows: $(top_level_windows)"
+  xdotool windowfocus --sync "$main_window"
+  find_main_window_origin
+}

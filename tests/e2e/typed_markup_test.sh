@@ -23,15 +23,7 @@ colour=(0 200 0)
 picture=$root/picture.png
 convert -size 160x12 "xc:rgb(${colour[0]},${colour[1]},${colour[2]})" "$picture"
 
-start_group "$program" >"$root/program.log" 2>&1
-title=$(text_of 标题)
-main_window_shown() {
-  main_window=$(window_titled "$title")
-  [[ -n $main_window ]]
-}
-wait_until 60 main_window_shown || fail "no window titled '$title' within 60 s; windows: $(top_level_windows)"
-xdotool windowfocus --sync "$main_window"
-find_main_window_origin
+start_program
 
 read -r label_x label_y label_w label_h < <(control_on_screen 标签12)
 label_digest() { "$screen_probe" digest "$label_x" "$label_y" "$label_w" "$label_h"; }
