@@ -16,39 +16,13 @@
 #include "notice/screen_compositing.h"
 #include "tests/notice/balloon_on_screen.h"
 #include "tests/notice/child_process.h"
+#include "tests/notice/x_server_environment.h"
 #include "tests/app/wait_until.h"
 #include "texts/system_texts.h"
 
 #include <X11/Xlib.h>
 
 namespace {
-
-// The X server and the application on it, for the whole test program.
-class XServerEnvironment : public testing::Environment {
- public:
-  XServerEnvironment(int& argc, char** argv) : argc_(argc), argv_(argv) {}
-
-  void SetUp() override {
-    server_ = std::make_unique<PrivateXServer>();
-    ASSERT_FALSE(server_->Display().empty()) << "Xvfb did not start";
-    setenv("DISPLAY", server_->Display().c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    // No session bus here: without this Qt's D-Bus use would have libdbus look for one through
-    // the X server.
-    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-    app_ = std::make_unique<QApplication>(argc_, argv_);
-  }
-  void TearDown() override {
-    app_.reset();
-    server_.reset();
-  }
-
- private:
-  int& argc_;
-  char** argv_;
-  std::unique_ptr<PrivateXServer> server_;
-  std::unique_ptr<QApplication> app_;
-};
 
 // Another program's window, on a connection of its own, that can take the input focus.
 class OtherProgram {

@@ -21,6 +21,7 @@
 #include "notice/balloon_tip.h"
 #include "tests/notice/balloon_on_screen.h"
 #include "tests/notice/child_process.h"
+#include "tests/notice/x_server_environment.h"
 
 namespace {
 
@@ -37,34 +38,12 @@ std::string Monitor(const char* name, QRect r, const char* output) {
          std::to_string(r.y()) + " " + output;
 }
 
-// The X server with its two monitors, and the application on it, for the whole test program.
-class TwoScreensEnvironment : public testing::Environment {
- public:
-  TwoScreensEnvironment(int& argc, char** argv) : argc_(argc), argv_(argv) {}
-
-  void SetUp() override {
-    server_ = std::make_unique<PrivateXServer>("2304x768");
-    ASSERT_FALSE(server_->Display().empty()) << "Xvfb did not start";
-    setenv("DISPLAY", server_->Display().c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-    // The primary monitor first, on no output of its own; then the other one takes the server's
-    // one output, which so no longer counts as a monitor of the whole screen.
-    ASSERT_EQ(std::system(Monitor("*primary", kPrimaryScreen, "none").c_str()), 0);
-    ASSERT_EQ(std::system(Monitor("other", kOtherScreen, "screen").c_str()), 0);
-    app_ = std::make_unique<QApplication>(argc_, argv_);
-  }
-  void TearDown() override {
-    app_.reset();
-    server_.reset();
-  }
-
- private:
-  int& argc_;
-  char** argv_;
-  std::unique_ptr<PrivateXServer> server_;
-  std::unique_ptr<QApplication> app_;
-};
+// The primary monitor first, on no output of its own; then the other one takes the server's one
+// output, which so no longer counts as a monitor of the whole screen.
+void ArrangeTwoScreens() {
+  ASSERT_EQ(std::system(Monitor("*primary", kPrimaryScreen, "none").c_str()), 0);
+  ASSERT_EQ(std::system(Monitor("other", kOtherScreen, "screen").c_str()), 0);
+}
 
 // Where a window of the design's outer size opens centred on the primary screen.
 QPoint CentredOnPrimary(const WindowDesign& design) {
@@ -130,6 +109,6 @@ TEST_F(TwoScreens, AlarmBalloonStandsAtThePrimaryScreensBottomRightCorner) {
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  testing::AddGlobalTestEnvironment(new TwoScreensEnvironment(argc, argv));
+  testing::AddGlobalTestEnvironment(new XServerEnvironment(argc, argv, "2304x768", ArrangeTwoScreens));
   return RUN_ALL_TESTS();
 }
