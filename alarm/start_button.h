@@ -1,6 +1,6 @@
 #pragma once
 #include "alarm/alarm_actions.h"
-#include "app/main_window_controls.h"
+#include "alarm/main_window_controls.h"
 
 // Click on 按钮2: arms the alarm ("暂 停", 时钟2 at 500 ms) or pauses it ("开 始", 时钟2 stopped,
 // and the alarm's melody silenced through `actions`). Arming leaves a melody that plays alone.

@@ -6,16 +6,16 @@
 #include <QTimer>
 
 #include "alarm/alarm_actions.h"
-#include "app/chinese_qt_texts.h"
-#include "app/created_handler.h"
-#include "app/main_window.h"
-#include "app/main_window_events.h"
-#include "app/platform_choice.h"
-#include "notice/alarm_action.h"
-#include "notice/balloon_tip.h"
-#include "notice/melody_player.h"
-#include "notice/melody_synthesizer.h"
-#include "system/system_alarm_actions.h"
+#include "ui/chinese_qt_texts.h"
+#include "alarm/created_handler.h"
+#include "alarm/main_window.h"
+#include "alarm/main_window_events.h"
+#include "ui/platform_choice_qt.h"
+#include "alarm/sound_alarm.h"
+#include "balloon/balloon_tip.h"
+#include "melody/melody_player.h"
+#include "synth/melody_synthesizer.h"
+#include "alarm/system_alarm_actions.h"
 
 int main(int argc, char** argv) {
   ChooseQtPlatform();

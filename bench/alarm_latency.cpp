@@ -16,7 +16,7 @@
 #include "alarm/alarm_check.h"
 #include "alarm/clock_display.h"
 #include "alarm/start_button.h"
-#include "app/main_window.h"
+#include "alarm/main_window.h"
 #include "datetime/integer_text.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/main_window.h"
-#include "app/platform_choice.h"
-#include "notice/balloon_tip.h"
-#include "notice/screen_compositing.h"
+#include "alarm/main_window.h"
+#include "ui/platform_choice_qt.h"
+#include "balloon/balloon_tip.h"
+#include "balloon/screen_compositing.h"
 #include "texts/system_texts.h"
 
 namespace {

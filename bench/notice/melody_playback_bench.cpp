@@ -22,9 +22,9 @@
 #include <thread>
 #include <vector>
 
-#include "notice/alarm_melody.h"
-#include "notice/melody_player.h"
-#include "notice/melody_synthesizer.h"
+#include "melody/alarm_melody.h"
+#include "melody/melody_player.h"
+#include "synth/melody_synthesizer.h"
 
 extern char** environ;
 

@@ -14,9 +14,9 @@
 #include <functional>
 #include <string>
 
-#include "notice/alarm_melody.h"
-#include "notice/melody_sound_font.h"
-#include "notice/sound_font_file.h"
+#include "melody/alarm_melody.h"
+#include "sound_font/melody_sound_font.h"
+#include "sound_font/sound_font_file.h"
 
 namespace {
 

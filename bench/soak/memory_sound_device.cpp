@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "notice/melody_synthesizer.h"
+#include "synth/melody_synthesizer.h"
 
 namespace {
 

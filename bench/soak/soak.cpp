@@ -21,14 +21,14 @@
 #include <string>
 #include <vector>
 
-#include "app/help_about_windows.h"
-#include "app/main_window.h"
-#include "app/platform_choice.h"
+#include "alarm/help_about_windows.h"
+#include "alarm/main_window.h"
+#include "ui/platform_choice_qt.h"
 #include "bench/soak/memory_sound_device.h"
-#include "notice/alarm_action.h"
-#include "notice/balloon_tip.h"
-#include "notice/melody_player.h"
-#include "notice/melody_synthesizer.h"
+#include "alarm/sound_alarm.h"
+#include "balloon/balloon_tip.h"
+#include "melody/melody_player.h"
+#include "synth/melody_synthesizer.h"
 
 namespace {
 

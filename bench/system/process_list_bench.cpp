@@ -13,9 +13,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/main_window.h"
+#include "alarm/main_window.h"
 #include "system/process_list.h"
-#include "system/refresh_process_list.h"
+#include "alarm/refresh_process_list.h"
 #include "tests/system/fake_proc_tree.h"
 
 extern char** environ;

@@ -8,7 +8,7 @@
 #include "alarm/alarm_check.h"
 #include "alarm/clock_display.h"
 #include "alarm/start_button.h"
-#include "app/gbk.h"
+#include "ui/gbk_qt.h"
 #include "texts/system_texts.h"
 #include "tests/app/fake_clock.h"
 #include "tests/app/main_window_fixture.h"

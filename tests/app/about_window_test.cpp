@@ -1,9 +1,9 @@
 // The About window's background music, and the alarm that goes off while it is open.
 #include <QTest>
 
-#include "app/help_about_windows.h"
-#include "notice/alarm_melody.h"
-#include "notice/melody_player.h"
+#include "alarm/help_about_windows.h"
+#include "melody/alarm_melody.h"
+#include "melody/melody_player.h"
 #include "tests/alarm/alarm_fixture.h"
 #include "tests/app/modal_open.h"
 #include "tests/notice/virtual_midi_device.h"

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "app/gbk.h"
+#include "ui/gbk_qt.h"
 #include "tests/app/main_window_fixture.h"
 
 TEST_F(MainWindowTest, TypedTextStaysExactlyAsTyped) {

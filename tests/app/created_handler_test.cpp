@@ -1,8 +1,8 @@
 // The created handler: the themed look, the alarm boxes from the clock, the clock timer.
 #include <QApplication>
 
-#include "app/created_handler.h"
-#include "app/flat_blue_style.h"
+#include "alarm/created_handler.h"
+#include "ui/flat_blue_style_qt.h"
 #include "tests/app/fake_clock.h"
 #include "tests/app/main_window_fixture.h"
 #include "texts/system_texts.h"

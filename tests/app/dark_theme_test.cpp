@@ -20,10 +20,10 @@
 #include <functional>
 #include <map>
 
-#include "app/created_handler.h"
-#include "app/help_about_windows.h"
-#include "app/main_window.h"
-#include "app/program_palette.h"
+#include "alarm/created_handler.h"
+#include "alarm/help_about_windows.h"
+#include "alarm/main_window.h"
+#include "ui/program_palette_qt.h"
 #include "tests/app/modal_open.h"
 #include "tests/notice/virtual_midi_device.h"
 

@@ -14,10 +14,10 @@
 #include <string>
 
 #include "alarm/clock_display.h"
-#include "app/captioned_widgets.h"
-#include "app/controls.h"
-#include "app/owner_window.h"
-#include "app/window_builder.h"
+#include "ui/captioned_widgets_qt.h"
+#include "ui/controls.h"
+#include "ui/owner_window.h"
+#include "ui/window_builder.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/app/modal_open.h"
 

@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QStyleOptionButton>
 
-#include "app/theme.h"
+#include "ui/theme.h"
 #include "tests/app/fake_clock.h"
 #include "tests/app/main_window_fixture.h"
 

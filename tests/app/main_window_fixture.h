@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "app/main_window.h"
+#include "alarm/main_window.h"
 
 class MainWindowTest : public testing::Test {
  protected:

@@ -11,10 +11,10 @@
 #include <set>
 
 #include "alarm/clock_display.h"
-#include "app/help_about_designs.h"
-#include "app/help_about_windows.h"
-#include "app/link_label.h"
-#include "app/modal_window.h"
+#include "alarm/help_about_designs.h"
+#include "alarm/help_about_windows.h"
+#include "ui/link_label_qt.h"
+#include "ui/modal_window.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/app/modal_open.h"
 

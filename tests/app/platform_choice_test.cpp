@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "app/platform_choice.h"
+#include "ui/platform_choice_qt.h"
 
 namespace {
 

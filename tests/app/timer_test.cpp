@@ -7,7 +7,7 @@
 #include <QThread>
 #include <QTimer>
 
-#include "app/timer.h"
+#include "ui/timer.h"
 #include "tests/app/wait_until.h"
 
 TEST(TimerTest, StartsStoppedAndTicksAtItsPeriod) {

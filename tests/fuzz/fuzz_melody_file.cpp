@@ -5,7 +5,7 @@
 #include <deque>
 #include <span>
 
-#include "notice/melody_player.h"
+#include "melody/melody_player.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "notice/melody_sound_font.h"
+#include "sound_font/melody_sound_font.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 3) return 0;

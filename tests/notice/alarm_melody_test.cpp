@@ -1,6 +1,6 @@
 // The alarm melody as a file, and the player's reading of it checked against a plain reading
 // that decodes every track whole and sorts the events.
-#include "notice/alarm_melody.h"
+#include "melody/alarm_melody.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,8 +10,8 @@
 #include <map>
 #include <set>
 
-#include "notice/melody_notes.h"
-#include "notice/melody_player.h"
+#include "melody/melody_notes.h"
+#include "melody/melody_player.h"
 #include "tests/notice/virtual_midi_device.h"
 
 namespace {

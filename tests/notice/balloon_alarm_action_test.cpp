@@ -3,10 +3,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "app/help_about_windows.h"
-#include "notice/alarm_action.h"
-#include "notice/balloon_tip.h"
-#include "notice/melody_player.h"
+#include "alarm/help_about_windows.h"
+#include "alarm/sound_alarm.h"
+#include "balloon/balloon_tip.h"
+#include "melody/melody_player.h"
 #include "tests/alarm/alarm_fixture.h"
 #include "tests/app/modal_open.h"
 #include "tests/notice/virtual_midi_device.h"

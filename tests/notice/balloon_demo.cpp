@@ -13,12 +13,12 @@
 #include <memory>
 #include <vector>
 
-#include "app/created_handler.h"
-#include "app/gbk.h"
-#include "app/main_window.h"
-#include "app/platform_choice.h"
-#include "notice/balloon_alarm_action.h"
-#include "notice/balloon_tip.h"
+#include "alarm/created_handler.h"
+#include "ui/gbk_qt.h"
+#include "alarm/main_window.h"
+#include "ui/platform_choice_qt.h"
+#include "alarm/balloon_alarm_action.h"
+#include "balloon/balloon_tip.h"
 #include "texts/system_texts.h"
 
 namespace {

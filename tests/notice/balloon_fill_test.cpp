@@ -3,9 +3,9 @@
 
 #include <set>
 
-#include "notice/balloon_palette.h"
-#include "notice/balloon_picture.h"
-#include "notice/balloon_pixel.h"
+#include "balloon/balloon_palette.h"
+#include "balloon/balloon_picture.h"
+#include "balloon/balloon_pixel.h"
 
 namespace balloon {
 namespace {

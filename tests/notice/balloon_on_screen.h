@@ -12,11 +12,11 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "notice/balloon_layer.h"
-#include "notice/balloon_outline.h"
-#include "notice/balloon_pixel.h"
-#include "notice/balloon_settings.h"
-#include "notice/balloon_shadow.h"
+#include "balloon/balloon_layer.h"
+#include "balloon/balloon_outline.h"
+#include "balloon/balloon_pixel.h"
+#include "balloon/balloon_settings.h"
+#include "balloon/balloon_shadow.h"
 
 // A window of one colour over the whole desktop, beneath everything else.
 class Backdrop : public QWidget {

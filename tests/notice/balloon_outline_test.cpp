@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "notice/balloon_outline.h"
+#include "balloon/balloon_outline.h"
 
 namespace balloon {
 namespace {

@@ -1,7 +1,7 @@
 // Where balloons go: stem end and edge, the window on the screen, the body and stem in it.
 #include <gtest/gtest.h>
 
-#include "notice/balloon_geometry.h"
+#include "balloon/balloon_geometry.h"
 
 namespace balloon {
 namespace {

@@ -1,9 +1,9 @@
 // The shadow's mask, and the layer that lays balloon and shadow over the screen.
 #include <gtest/gtest.h>
 
-#include "notice/balloon_layer.h"
-#include "notice/balloon_pixel.h"
-#include "notice/balloon_shadow.h"
+#include "balloon/balloon_layer.h"
+#include "balloon/balloon_pixel.h"
+#include "balloon/balloon_shadow.h"
 
 namespace balloon {
 namespace {

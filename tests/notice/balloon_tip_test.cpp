@@ -5,7 +5,7 @@
 #include <QWheelEvent>
 #include <functional>
 
-#include "notice/balloon_tip.h"
+#include "balloon/balloon_tip.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/app/wait_until.h"
 #include "texts/system_texts.h"

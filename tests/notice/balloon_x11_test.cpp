@@ -11,9 +11,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/main_window.h"
-#include "notice/balloon_tip.h"
-#include "notice/screen_compositing.h"
+#include "alarm/main_window.h"
+#include "balloon/balloon_tip.h"
+#include "balloon/screen_compositing.h"
 #include "tests/notice/balloon_on_screen.h"
 #include "tests/notice/child_process.h"
 #include "tests/notice/x_server_environment.h"

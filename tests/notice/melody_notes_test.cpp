@@ -1,5 +1,5 @@
 // The notes a melody plays, as the synthesizer chooses sounds for them.
-#include "notice/melody_notes.h"
+#include "melody/melody_notes.h"
 
 #include <gtest/gtest.h>
 

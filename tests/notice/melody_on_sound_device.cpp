@@ -5,9 +5,9 @@
 #include <iostream>
 #include <string>
 
-#include "notice/alarm_melody.h"
-#include "notice/melody_player.h"
-#include "notice/melody_synthesizer.h"
+#include "melody/alarm_melody.h"
+#include "melody/melody_player.h"
+#include "synth/melody_synthesizer.h"
 
 int main() {
   StartMelodySynthesizer();

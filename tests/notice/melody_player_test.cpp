@@ -1,6 +1,6 @@
 // The melody player on a virtual MIDI device: what it sends, when, and how it starts, loops,
 // restarts and stops.
-#include "notice/melody_player.h"
+#include "melody/melody_player.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <set>
 
-#include "notice/alarm_melody.h"
-#include "notice/melody_player.h"
-#include "notice/melody_sound_font.h"
-#include "notice/melody_synthesizer.h"
-#include "notice/sound_font_file.h"
+#include "melody/alarm_melody.h"
+#include "melody/melody_player.h"
+#include "sound_font/melody_sound_font.h"
+#include "synth/melody_synthesizer.h"
+#include "sound_font/sound_font_file.h"
 
 namespace {
 

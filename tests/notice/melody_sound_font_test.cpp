@@ -1,13 +1,13 @@
 // Trimming a SoundFont to what some notes sound, on a small hand-made one: what is kept, how the
 // samples are copied, and that malformed files give nothing.
-#include "notice/melody_sound_font.h"
+#include "sound_font/melody_sound_font.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-#include "notice/sound_font_file.h"
+#include "sound_font/sound_font_file.h"
 #include "tests/notice/sound_font_builder.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The melody on FluidSynth, rendered to memory without a sound device: FluidSynth's own MIDI
 // player reads the same notes from the file; our streams hand every note over on time and the
 // music is audible; players come and go quickly, two at once, without a stuck note.
-#include "notice/melody_synthesizer.h"
+#include "synth/melody_synthesizer.h"
 
 #include <fluidsynth.h>
 #include <gtest/gtest.h>
@@ -15,9 +15,9 @@
 #include <mutex>
 #include <thread>
 
-#include "notice/alarm_melody.h"
-#include "notice/melody_player.h"
-#include "notice/stream_timeline.h"
+#include "melody/alarm_melody.h"
+#include "melody/melody_player.h"
+#include "melody/stream_timeline.h"
 
 namespace {
 

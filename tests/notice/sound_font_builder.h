@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "notice/riff_chunks.h"
-#include "notice/sound_font_tables.h"
+#include "sound_font/riff_chunks.h"
+#include "sound_font/sound_font_tables.h"
 
 namespace test_sound_font {
 

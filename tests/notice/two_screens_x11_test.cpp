@@ -13,12 +13,12 @@
 #include <string>
 #include <utility>
 
-#include "app/help_about_designs.h"
-#include "app/main_window.h"
-#include "app/main_window_design.h"
-#include "app/modal_window.h"
-#include "notice/balloon_alarm_action.h"
-#include "notice/balloon_tip.h"
+#include "alarm/help_about_designs.h"
+#include "alarm/main_window.h"
+#include "alarm/main_window_design.h"
+#include "ui/modal_window.h"
+#include "alarm/balloon_alarm_action.h"
+#include "balloon/balloon_tip.h"
 #include "tests/notice/balloon_on_screen.h"
 #include "tests/notice/child_process.h"
 #include "tests/notice/x_server_environment.h"

@@ -4,7 +4,7 @@
 #include <deque>
 #include <numeric>
 
-#include "notice/stream_timeline.h"
+#include "melody/stream_timeline.h"
 
 class VirtualMidiDevice::Stream final : public MidiOutputStream {
  public:

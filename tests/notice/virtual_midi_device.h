@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "notice/midi_output_stream.h"
+#include "melody/midi_output_stream.h"
 
 class VirtualMidiDevice {
  public:

@@ -3,7 +3,7 @@
 
 #include <gmock/gmock.h>
 
-#include "system/refresh_process_list.h"
+#include "alarm/refresh_process_list.h"
 #include "tests/system/child_processes.h"
 #include "tests/system/fake_proc_tree.h"
 #include "tests/system/system_ui_fixture.h"

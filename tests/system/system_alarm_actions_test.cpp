@@ -14,7 +14,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/gbk.h"
+#include "ui/gbk_qt.h"
 #include "tests/system/child_processes.h"
 #include "tests/system/stand_in_logind.h"
 #include "tests/system/system_ui_fixture.h"

@@ -9,8 +9,8 @@
 
 #include "alarm/alarm_check.h"
 #include "alarm/clock_display.h"
-#include "app/main_window_events.h"
-#include "system/system_alarm_actions.h"
+#include "alarm/main_window_events.h"
+#include "alarm/system_alarm_actions.h"
 #include "tests/app/fake_clock.h"
 #include "tests/app/main_window_fixture.h"
 

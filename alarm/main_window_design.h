@@ -1,0 +1,4 @@
+#pragma once
+#include "ui/window_design.h"
+
+const WindowDesign& MainWindowDesign();

@@ -1,5 +1,0 @@
-#pragma once
-#include "app/window_design.h"
-
-const WindowDesign& HelpWindowDesign();
-const WindowDesign& AboutWindowDesign();

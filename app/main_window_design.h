@@ -1,4 +1,0 @@
-#pragma once
-#include "app/window_design.h"
-
-const WindowDesign& MainWindowDesign();

@@ -1,0 +1,60 @@
+#pragma once
+// 气球提示框1, the main window's balloon notice. It owns one balloon window, made with the main
+// window and gone with it, and shows at most one balloon at a time.
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "balloon/balloon_geometry.h"
+#include "balloon/balloon_settings.h"
+
+class BalloonInputWatch;
+class BalloonWindow;
+class QWidget;
+
+class BalloonTip {
+ public:
+  explicit BalloonTip(QWidget& mainWindow, const balloon::Settings& settings = balloon::k气球提示框1);
+  ~BalloonTip();
+  BalloonTip(const BalloonTip&) = delete;
+  BalloonTip& operator=(const BalloonTip&) = delete;
+
+  // Replaces any balloon shown with one holding `text` (GBK), its stem's tip at (x, y) on the
+  // screen, shown at once. The component holds no images, so no icon index shows one. With
+  // `autoHide` the balloon hides itself after the settings' auto-hide time. Returns at once.
+  void ShowBalloon(int x, int y, std::string_view text, int iconIndex, bool autoHide = false);
+  // Takes a shown balloon down at once.
+  void HideBalloon();
+
+  // Just before a balloon shows, with its text: the handler may change the text or cancel it.
+  void OnBalloonShowing(std::function<void(std::string& text, bool& cancel)> handler);
+  // When a shown balloon hides, whatever the cause.
+  void OnBalloonClosed(std::function<void()> handler);
+
+  struct Shown {
+    balloon::Point anchor;
+    std::string text;  // GBK
+    bool hidesItself;
+    balloon::Layout placement;
+  };
+  // The balloon on the screen; nothing while hidden.
+  const std::optional<Shown>& Balloon() const { return shown_; }
+  // The balloon window, while the main window lives.
+  QWidget* Window() const;
+
+ private:
+  // The shown balloon is gone: its timer stops and its close notification is raised.
+  void Closed();
+
+  const balloon::Settings settings_;
+  QPointer<BalloonWindow> window_;
+  std::unique_ptr<BalloonInputWatch> inputWatch_;
+  QTimer autoHide_;
+  std::optional<Shown> shown_;
+  std::function<void(std::string&, bool&)> showing_;
+  std::function<void()> closed_;
+};

@@ -1,0 +1,42 @@
+#include "ui/accessible_names.h"
+
+#include "ui/captioned_widgets_qt.h"
+#include "ui/gbk_qt.h"
+#include "ui/literal_captions_qt.h"
+
+namespace {
+
+CaptionedLabel* FindLabel(QWidget& window, const char* name) {
+  return name ? window.findChild<CaptionedLabel*>(QString::fromUtf8(name)) : nullptr;
+}
+
+bool NamedByLabels(const AccessibleNaming& naming) {
+  return naming.label || naming.heading || !naming.after.empty();
+}
+
+bool Name(QWidget& window, const ControlDesign& control) {
+  const AccessibleNaming& naming = control.naming;
+  CaptionedLabel* label = FindLabel(window, naming.label);
+  CaptionedLabel* heading = FindLabel(window, naming.heading);
+  if (bool(naming.label) != bool(label) || bool(naming.heading) != bool(heading)) return false;
+  auto* widget = window.findChild<QWidget*>(QString::fromUtf8(control.name));
+  QString name;
+  if (heading) name += FromGbk(heading->caption);
+  if (label) {
+    name += FromGbk(label->caption);
+    // With a buddy the label would take an '&' of its caption for a mnemonic.
+    label->setBuddy(widget);
+    label->setText(WithoutMnemonics(FromGbk(label->caption)));
+  }
+  widget->setAccessibleName(name + FromGbk(naming.after));
+  return true;
+}
+
+}  // namespace
+
+bool NameControlsByTheirLabels(const WindowDesign& design, QWidget& window) {
+  for (const ControlDesign& control : design.controls) {
+    if (NamedByLabels(control.naming) && !Name(window, control)) return false;
+  }
+  return true;
+}

@@ -1,0 +1,16 @@
+#include "ui/open_file_dialog.h"
+
+#include <QFileDialog>
+
+void OpenFileDialog::ShowOpen() {
+  QFileDialog dialog(owner_);
+  // Qt's own dialog rather than the desktop's: it takes the program's look, and it is a window of
+  // the program like any other, whose modal loop runs the program's timers.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (!fileName_.empty()) dialog.selectFile(QString::fromStdString(fileName_));
+  if (dialog.exec() != QDialog::Accepted) return;
+  const QStringList chosen = dialog.selectedFiles();
+  if (!chosen.isEmpty()) fileName_ = chosen.constFirst().toStdString();
+}
