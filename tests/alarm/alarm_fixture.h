@@ -10,8 +10,8 @@
 #include "alarm/start_button.h"
 #include "ui/gbk_qt.h"
 #include "texts/system_texts.h"
-#include "tests/app/fake_clock.h"
-#include "tests/app/main_window_fixture.h"
+#include "tests/alarm/fake_clock.h"
+#include "tests/alarm/main_window_fixture.h"
 
 class AlarmTest : public MainWindowTest {
  protected:

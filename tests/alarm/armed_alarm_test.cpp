@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "tests/alarm/alarm_fixture.h"
-#include "tests/app/wait_until.h"
+#include "tests/ui/wait_until.h"
 
 namespace {
 

@@ -1,0 +1,92 @@
+// Choosing the program to run with 按钮1: the open-file dialog, driven from inside its own loop.
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "tests/alarm/system_ui_fixture.h"
+
+namespace {
+
+class BrowseForProgramTest : public SystemUiTest {
+ protected:
+  void SetUp() override {
+    KeepDialogSettingsApart();
+    SystemUiTest::SetUp();
+    ASSERT_TRUE(files_.isValid());
+    // GBK lacks 😀: the path comes back exactly, never with a "?".
+    programA = files_.filePath("闹钟😀 tool A.sh");
+    QFile a(programA);
+    ASSERT_TRUE(a.open(QIODevice::WriteOnly));
+  }
+
+  // Qt's dialog keeps its folders and view in the user's settings; the tests keep theirs apart.
+  static void KeepDialogSettingsApart() {
+    static const QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+  }
+
+  // Clicks 按钮1 and does `inside` in the dialog that opens.
+  void Browse(const std::function<void(QFileDialog&)>& inside) {
+    EXPECT_TRUE(WithModal<QFileDialog>([this] { Find<QPushButton>("按钮1")->click(); }, inside))
+        << "no open-file dialog";
+  }
+
+  // Types the path into the dialog's file-name field and clicks Open, as the user would.
+  static void Choose(QFileDialog& dialog, const QString& path) {
+    dialog.findChild<QLineEdit*>("fileNameEdit")->setText(path);
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->click();
+  }
+
+  QTemporaryDir files_;
+  QString programA;
+};
+
+TEST_F(BrowseForProgramTest, AFirstCancelEmptiesTheBoxWhileTheClockGoesOn) {
+  w().编辑框1.SetContent("typed by hand");
+  w().时钟1.SetPeriod(100);
+
+  Browse([this](QFileDialog& dialog) {
+    EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(dialog.windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(dialog.parentWidget(), &window->Widget());
+    EXPECT_TRUE(dialog.selectedFiles().isEmpty());
+    QTest::qWait(350);
+    dialog.reject();
+  });
+
+  EXPECT_EQ(w().编辑框1.Content(), "");
+  // 时钟1's ticks ran while the dialog was open: nothing else ran the event loop.
+  EXPECT_NE(w().标签8.Caption(), "0");
+}
+
+TEST_F(BrowseForProgramTest, TheConfirmedFileComesBackAfterACancelAndFillsTheNextDialog) {
+  Browse([this](QFileDialog& dialog) { Choose(dialog, programA); });
+  EXPECT_EQ(w().编辑框1.Content(), programA.toStdString());
+
+  w().编辑框1.SetContent("/typed/by/hand");
+  Browse([](QFileDialog& dialog) { dialog.reject(); });
+  EXPECT_EQ(w().编辑框1.Content(), programA.toStdString());
+
+  Browse([this](QFileDialog& dialog) {
+    EXPECT_EQ(dialog.selectedFiles(), QStringList{programA});
+    EXPECT_EQ(dialog.directory(), QDir(files_.path()));
+    dialog.reject();
+  });
+  EXPECT_EQ(w().编辑框1.Content(), programA.toStdString());
+}
+
+TEST_F(BrowseForProgramTest, AFileThatDoesNotExistIsNotTaken) {
+  Browse([this](QFileDialog& dialog) {
+    Choose(dialog, files_.filePath("missing.sh"));
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.reject();
+  });
+  EXPECT_EQ(w().编辑框1.Content(), "");
+}
+
+}  // namespace
