@@ -1,27 +1,10 @@
 #include "ui/modal_window.h"
 
-#include <QEvent>
 #include <QEventLoop>
 #include <QWidget>
 
+#include "ui/close_watcher_qt.h"
 #include "ui/window_builder.h"
-
-namespace {
-
-// Ends the nested loop when the window closes.
-class CloseEndsLoop : public QObject {
- public:
-  explicit CloseEndsLoop(QEventLoop& loop) : loop_(loop) {}
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Close) loop_.quit();
-    return false;
-  }
-
- private:
-  QEventLoop& loop_;
-};
-
-}  // namespace
 
 bool OpenModal(const WindowDesign& design, const std::function<void(QWidget&)>& prepare) {
   std::unique_ptr<QWidget> window = BuildWindow(design);
@@ -31,8 +14,7 @@ bool OpenModal(const WindowDesign& design, const std::function<void(QWidget&)>& 
   // them their input back as it was once this window is gone.
   window->setWindowModality(Qt::ApplicationModal);
   QEventLoop loop;
-  CloseEndsLoop closeEndsLoop(loop);
-  window->installEventFilter(&closeEndsLoop);
+  CloseWatcher closeEndsLoop(*window, [&loop] { loop.quit(); });
   window->show();
   loop.exec();
   return true;
