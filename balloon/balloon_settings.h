@@ -1,5 +1,6 @@
 #pragma once
 // The settings of the main window's balloon component 气球提示框1, fixed by the window's design.
+// Its balloons show at once, with no delay, and show and vanish without fading.
 #include <string_view>
 
 namespace balloon {
@@ -21,9 +22,7 @@ struct Settings {
   int cornerWidth, cornerHeight;  // the ellipse that rounds each corner of the body
   int textMarginX, textMarginY;
   int stemWidth, stemHeight, stemOffset;  // base length, height, base's distance from its edge's end
-  int showDelayMs;                        // only for balloons asked for with a delay: none here
   int autoHideMs;                         // how long a balloon that hides itself stays up
-  int fadeInMs, fadeOutMs;                // 0: balloons show and vanish at once
   Rgb borderColour;                       // one pixel wide, round the whole outline
   int shadowOffsetX, shadowOffsetY;
   int shadowDarknessPercent;
@@ -48,10 +47,7 @@ inline constexpr Settings k气球提示框1 = {
     .stemWidth = 12,
     .stemHeight = 16,
     .stemOffset = 16,
-    .showDelayMs = 100,
     .autoHideMs = 60000,
-    .fadeInMs = 0,
-    .fadeOutMs = 0,
     .borderColour = {0, 0, 0},
     .shadowOffsetX = 5,
     .shadowOffsetY = 3,

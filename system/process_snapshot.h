@@ -23,9 +23,6 @@ struct ProcessEntry {
   // kernel's command name (kernel threads, zombies).
   std::string exeFile;
   bool runsProgram = true;  // false for a zombie and for a kernel thread
-  std::uint32_t parentProcessId = 0;
-  std::uint32_t threadCount = 0;
-  int basePriority = 0;  // the nice value, -20 (highest) to 19
 };
 
 // procRoot is where the proc file system is mounted; a test passes a tree of its own. An

@@ -79,9 +79,6 @@ std::optional<ProcessEntry> ReadEntry(int root, std::uint32_t number) {
   entry.id = {number, stat->startTime};
   entry.exeFile = ProgramName(root, directory, stat->command);
   entry.runsProgram = RunsAProgram(*stat);
-  entry.parentProcessId = stat->parentProcessId;
-  entry.threadCount = stat->threadCount;
-  entry.basePriority = stat->nice;
   return entry;
 }
 

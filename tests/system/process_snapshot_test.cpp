@@ -49,9 +49,7 @@ TEST(ProcessSnapshot, KeepsTheFieldsLinuxHas) {
   ASSERT_EQ(snapshot.size(), 1u);
   EXPECT_EQ(snapshot[0].id, (ProcessId{7, 987654321}));
   EXPECT_EQ(snapshot[0].exeFile, "x");
-  EXPECT_EQ(snapshot[0].parentProcessId, 3u);
-  EXPECT_EQ(snapshot[0].basePriority, -5);
-  EXPECT_EQ(snapshot[0].threadCount, 12u);
+  EXPECT_TRUE(snapshot[0].runsProgram);
 }
 
 // The list stops at 1,024; the look-up by name goes on to the last process.
