@@ -15,6 +15,9 @@
 
 #include "tests/system/stand_in_logind.h"
 
+// Calls show as text when a check fails.
+void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
+
 namespace {
 
 const QString kPortalInhibit = QStringLiteral("Inhibit(\"\", 12, reason 闹铃已设定) = /org/freedesktop/portal/desktop/request/");
