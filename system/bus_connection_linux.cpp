@@ -5,8 +5,7 @@
 
 QString SessionBusAddress() {
   const QString address = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
-  return address.isEmpty() ? QStringLiteral("unix:path=") + qEnvironmentVariable("XDG_RUNTIME_DIR") + "/bus"
-                           : address;
+  return address.isEmpty() ? QStringLiteral("unix:path=") + qEnvironmentVariable("XDG_RUNTIME_DIR") + "/bus" : address;
 }
 
 QString SystemBusAddress() {

@@ -47,9 +47,9 @@ QString InhibitThroughPortal(const QString& busAddress) {
 void ClosePortalRequest(const QString& busAddress, const QString& requestPath) {
   QDBusConnection bus = BusAt(busAddress);
   if (!bus.isConnected()) return;
-  const QDBusMessage close = QDBusMessage::createMethodCall(
-      QStringLiteral("org.freedesktop.portal.Desktop"), requestPath, QStringLiteral("org.freedesktop.portal.Request"),
-      QStringLiteral("Close"));
+  const QDBusMessage close =
+      QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.portal.Desktop"), requestPath,
+                                     QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Close"));
   bus.call(close, QDBus::Block, kAnswerMilliseconds);
 }
 
@@ -60,7 +60,8 @@ QDBusUnixFileDescriptor InhibitThroughLogind(const QString& busAddress) {
   QDBusMessage request = QDBusMessage::createMethodCall(
       QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
       QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("Inhibit"));
-  request << QStringLiteral("idle") << Utf8Text(texts::程序名) << Utf8Text(texts::闹铃已设定) << QStringLiteral("block");
+  request << QStringLiteral("idle") << Utf8Text(texts::程序名) << Utf8Text(texts::闹铃已设定)
+          << QStringLiteral("block");
   const QDBusReply<QDBusUnixFileDescriptor> inhibitor = bus.call(request, QDBus::Block, kAnswerMilliseconds);
   return inhibitor.isValid() ? inhibitor.value() : QDBusUnixFileDescriptor();
 }

@@ -41,13 +41,14 @@ wait_until 30 grep -qx ready "$calls_file" || fail "the stand-ins did not start:
 # What the stand-ins were asked so far, one call a line.
 calls() { grep -vx ready "$calls_file" || true; }
 there_are_calls() { (($(calls | wc -l) >= $1)); }
-# Waits for COUNT calls and a second more for any that should not come, then compares them all
-# with the lines EXPECTED.
+# Waits for COUNT calls, and a second more for any that should not come, then compares all the
+# calls so far with EXPECTED, one a line; WHAT names the step when they differ.
 expect_calls() {
   local count=$1 expected=$2 what=$3
   wait_until 10 there_are_calls "$count" || true
   sleep 1
-  [[ $(calls) == "$expected" ]] || problem "$what: the stand-ins were asked"$'\n'"$(calls)"$'\n'"instead of"$'\n'"$expected"
+  [[ $(calls) == "$expected" ]] ||
+    problem "$what: the stand-ins were asked"$'\n'"$(calls)"$'\n'"instead of"$'\n'"$expected"
 }
 
 start_program

@@ -20,7 +20,8 @@ void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(
 
 namespace {
 
-const QString kPortalInhibit = QStringLiteral("Inhibit(\"\", 12, reason 闹铃已设定) = /org/freedesktop/portal/desktop/request/");
+const QString kPortalInhibit =
+    QStringLiteral("Inhibit(\"\", 12, reason 闹铃已设定) = /org/freedesktop/portal/desktop/request/");
 const QString kPortalClose = QStringLiteral("Close(/org/freedesktop/portal/desktop/request/");
 const QString kLogindInhibit = QStringLiteral("Inhibit(idle, Zorvek多功能闹钟, 闹铃已设定, block) = fd ");
 
@@ -65,9 +66,7 @@ class StandIns {
   bool ready_ = false;
 };
 
-void PointSessionBusAt(const QString& address) {
-  setenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8().constData(), 1);
-}
+void PointSessionBusAt(const QString& address) { setenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8().constData(), 1); }
 
 class KeepAwakeTest : public ::testing::Test {
  protected:
@@ -125,8 +124,8 @@ TEST_F(KeepAwakeTest, APortalThatRefusesLeavesItToLogind) {
     KeepAwake awake;
     awake.Hold();
   }
-  EXPECT_EQ(standIns.CallsOnceThereAre(3), QStringList({"Inhibit(\"\", 12, reason 闹铃已设定) refused",
-                                                        kLogindInhibit + "1", "fd 1 closed"}));
+  EXPECT_EQ(standIns.CallsOnceThereAre(3),
+            QStringList({"Inhibit(\"\", 12, reason 闹铃已设定) refused", kLogindInhibit + "1", "fd 1 closed"}));
 }
 
 TEST_F(KeepAwakeTest, NoBusToAskChangesNothingForTheNextHold) {

@@ -49,9 +49,9 @@ void StandInLogind::Record(const QString& call) {
   emit Recorded(call);
 }
 
-void StandInLogind::RecordUnanswered(const QString& call) {
+void StandInLogind::RecordUnanswered(const QString& method, bool interactive) {
   setDelayedReply(true);
-  Record(call);
+  Record(QStringLiteral("%1(%2)").arg(method, interactive ? "true" : "false"));
 }
 
 QDBusUnixFileDescriptor StandInLogind::Inhibit(const QString& what, const QString& who, const QString& why,

@@ -45,13 +45,13 @@ class StandInLogind : public QObject, protected QDBusContext {
   void Recorded(const QString& call);
 
  public slots:
-  void PowerOff(bool interactive) { RecordUnanswered(QStringLiteral("PowerOff(%1)").arg(interactive ? "true" : "false")); }
-  void Reboot(bool interactive) { RecordUnanswered(QStringLiteral("Reboot(%1)").arg(interactive ? "true" : "false")); }
+  void PowerOff(bool interactive) { RecordUnanswered("PowerOff", interactive); }
+  void Reboot(bool interactive) { RecordUnanswered("Reboot", interactive); }
   QDBusUnixFileDescriptor Inhibit(const QString& what, const QString& who, const QString& why, const QString& mode);
 
  private:
   void Record(const QString& call);
-  void RecordUnanswered(const QString& call);
+  void RecordUnanswered(const QString& method, bool interactive);
   void RecordWhenClosed(int readingEnd, int number);
 
   int inhibitors_ = 0;

@@ -24,8 +24,8 @@ QDBusObjectPath StandInPortal::Inhibit(const QString& window, uint flags, const 
   Record(call + " = " + path);
   if (answer_ == PortalAnswer::kGrantSlowly) {
     setDelayedReply(true);
-    QTimer::singleShot(1000, this, [bus = connection(), answer = message().createReply(QVariant::fromValue(
-                                                                 QDBusObjectPath(path)))]() mutable { bus.send(answer); });
+    const QDBusMessage answer = message().createReply(QVariant::fromValue(QDBusObjectPath(path)));
+    QTimer::singleShot(1000, this, [bus = connection(), answer] { bus.send(answer); });
   }
   return QDBusObjectPath(path);
 }

@@ -10,9 +10,9 @@
 
 // What the portal does with an Inhibit call.
 enum class PortalAnswer {
-  kGrant,           // answers at once with a new request
-  kGrantSlowly,     // answers with a new request after a second
-  kRefuse,          // answers with an error, as a portal without a backend for it does
+  kGrant,        // answers at once with a new request
+  kGrantSlowly,  // answers with a new request after a second
+  kRefuse,       // answers with an error, as a portal without a backend for it does
 };
 
 // org.freedesktop.portal.Inhibit on /org/freedesktop/portal/desktop. Each request it grants is
