@@ -1,7 +1,8 @@
 #pragma once
-// The five things the alarm can do at its moment, and the silencing of its melody that a pause
-// brings. Each is supplied by its own part of the program and reads from the controls what it
-// needs; the alarm check decides when the five run, the start button when the melody stops.
+// The five things the alarm can do at its moment, the silencing of its melody that a pause
+// brings, and keeping the computer awake while it is armed. Each is supplied by its own part of
+// the program and reads from the controls what it needs; the alarm check decides when the five
+// run, the start button when the melody stops and when the computer may sleep.
 #include <functional>
 
 struct AlarmActions {
@@ -11,4 +12,6 @@ struct AlarmActions {
   std::function<void()> soundAlarm;    // the melody and the balloon notice
   std::function<void()> closeProgram;  // ends 进程组合框's program, unticks 关闭程序x, tells the user
   std::function<void()> silenceAlarm;  // stops the alarm's melody; nothing else
+  std::function<void()> keepAwake;     // on arming: the computer is not to sleep on its own
+  std::function<void()> letSleep;      // on pausing: it may again
 };

@@ -10,9 +10,11 @@ void ToggleArmed(MainWindowControls& w, const AlarmActions& actions) {
   if (w.按钮2.Caption() == texts::开始) {
     w.时钟2.SetPeriod(kAlarmCheckPeriod);
     w.按钮2.SetCaption(texts::暂停);
+    if (actions.keepAwake) actions.keepAwake();
   } else {
     w.按钮2.SetCaption(texts::开始);
     w.时钟2.SetPeriod(0);
     if (actions.silenceAlarm) actions.silenceAlarm();
+    if (actions.letSleep) actions.letSleep();
   }
 }

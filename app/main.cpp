@@ -1,7 +1,8 @@
 // Start-up: builds the main window with its balloon component, binds the alarm's actions, wires
 // its events, runs its created handler, then runs the event loop until the last window has
-// closed. Once the loop runs, and so after the main window has been handed to the window system,
-// the synthesizer is made ready in the background.
+// closed; a computer kept awake for the armed alarm is let go as the program ends. Once the loop
+// runs, and so after the main window has been handed to the window system, the synthesizer is
+// made ready in the background.
 #include <QApplication>
 #include <QTimer>
 
@@ -16,6 +17,7 @@
 #include "melody/melody_player.h"
 #include "synth/melody_synthesizer.h"
 #include "alarm/system_alarm_actions.h"
+#include "system/keep_awake.h"
 
 int main(int argc, char** argv) {
   ChooseQtPlatform();
@@ -27,10 +29,13 @@ int main(int argc, char** argv) {
   if (!window) return -1;
   BalloonTip 气球提示框1(window->Widget());
   MelodyPlayer alarmPlayer(OpenSynthesizerStream);
+  KeepAwake awake;
   AlarmActions actions;
   BindSystemActions(actions, window->Controls());
   actions.soundAlarm = [&] { SoundAlarm(alarmPlayer, 气球提示框1); };
   actions.silenceAlarm = [&] { SilenceAlarm(alarmPlayer); };
+  actions.keepAwake = [&] { awake.Hold(); };
+  actions.letSleep = [&] { awake.LetGo(); };
   WireMainWindowEvents(window->Controls(), actions);
   window->Widget().show();
   MainWindowCreated(window->Controls());

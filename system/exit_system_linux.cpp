@@ -4,12 +4,12 @@
 // nor a bus that is slow to answer holds up the caller; the answer, if any, is dropped. The
 // connection stays open, so logind and polkit can still tell who asked after we have moved on.
 #include <QCoreApplication>
-#include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QString>
 #include <QThreadPool>
 
+#include "system/bus_connection_linux.h"
 #include "system/exit_system.h"
 
 namespace {
@@ -22,22 +22,8 @@ const char* LogindMethod(int kind) {
   }
 }
 
-// The address of the system bus: DBUS_SYSTEM_BUS_ADDRESS when set, else the well-known socket.
-QString SystemBusAddress() {
-  const QString address = qEnvironmentVariable("DBUS_SYSTEM_BUS_ADDRESS");
-  return address.isEmpty() ? QStringLiteral("unix:path=/run/dbus/system_bus_socket") : address;
-}
-
-// One connection per bus address, kept while it lasts and made again once it has dropped.
-QDBusConnection SystemBus(const QString& address) {
-  const QString name = QStringLiteral("alarm clock system bus ") + address;
-  if (QDBusConnection existing(name); existing.isConnected()) return existing;
-  QDBusConnection::disconnectFromBus(name);
-  return QDBusConnection::connectToBus(address, name);
-}
-
 void SendToLogind(const QString& busAddress, const QString& method) {
-  QDBusConnection bus = SystemBus(busAddress);
+  QDBusConnection bus = BusAt(busAddress);
   if (!bus.isConnected()) return;
   QDBusMessage request = QDBusMessage::createMethodCall(
       QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),

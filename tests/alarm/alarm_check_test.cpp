@@ -97,3 +97,16 @@ TEST_F(AlarmTest, StartButtonArmsAndPausesAndOnlyThePauseSilencesTheAlarm) {
     EXPECT_EQ(ran, Ran(round, "silence"));
   }
 }
+
+TEST_F(AlarmTest, ComputerIsKeptAwakeFromEachArmingToThePauseAfterItAndNotByTheAlarmSecond) {
+  actions.keepAwake = [this] { Record("awake"); };
+  actions.letSleep = [this] { Record("sleep"); };
+  w().闹铃x.SetChecked(1);
+  SetAlarmMoment({"2011", "12", "21", "8", "30", "0"});
+  clock.Set({2011, 12, 21, 8, 30, 0});
+  ToggleArmed(w(), actions);
+  CheckAlarm(w(), actions);
+  ToggleArmed(w(), actions);
+  ToggleArmed(w(), actions);
+  EXPECT_EQ(ran, (Ran{"awake", "alarm", "sleep", "awake"}));
+}

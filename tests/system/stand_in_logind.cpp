@@ -1,11 +1,14 @@
 #include "tests/system/stand_in_logind.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QSocketNotifier>
 
 namespace {
 
@@ -41,9 +44,42 @@ PrivateBus::~PrivateBus() {
   daemon_.waitForFinished(5000);
 }
 
-void StandInLogind::Record(const QString& method, bool interactive) {
+void StandInLogind::Record(const QString& call) {
+  calls << call;
+  emit Recorded(call);
+}
+
+void StandInLogind::RecordUnanswered(const QString& method, bool interactive) {
   setDelayedReply(true);
-  calls << QStringLiteral("%1(%2)").arg(method, interactive ? "true" : "false");
+  Record(QStringLiteral("%1(%2)").arg(method, interactive ? "true" : "false"));
+}
+
+QDBusUnixFileDescriptor StandInLogind::Inhibit(const QString& what, const QString& who, const QString& why,
+                                               const QString& mode) {
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) {
+    sendErrorReply(QDBusError::Failed, QStringLiteral("no pipe"));
+    return {};
+  }
+  const int number = ++inhibitors_;
+  const QDBusUnixFileDescriptor writingEnd(ends[1]);
+  close(ends[1]);
+  Record(QStringLiteral("Inhibit(%1, %2, %3, %4) = fd %5").arg(what, who, why, mode).arg(number));
+  RecordWhenClosed(ends[0], number);
+  return writingEnd;
+}
+
+// The reading end sees the end of the pipe once every copy of the writing end is closed.
+void StandInLogind::RecordWhenClosed(int readingEnd, int number) {
+  auto* watch = new QSocketNotifier(readingEnd, QSocketNotifier::Read, this);
+  connect(watch, &QSocketNotifier::activated, this, [this, watch, readingEnd, number] {
+    char byte;
+    if (read(readingEnd, &byte, 1) != 0) return;
+    watch->setEnabled(false);
+    watch->deleteLater();
+    close(readingEnd);
+    Record(QStringLiteral("fd %1 closed").arg(number));
+  });
 }
 
 LogindOnPrivateBus::LogindOnPrivateBus() {

@@ -1,9 +1,10 @@
-// A stand-in logind on a private bus daemon that the test starts and stops, for tests of shutdown
-// and restart. The program reaches it through DBUS_SYSTEM_BUS_ADDRESS; the real logind is never
-// called.
+// A stand-in logind on a private bus daemon that the test starts and stops, for tests of shutdown,
+// restart and keeping the computer awake. The program reaches it through DBUS_SYSTEM_BUS_ADDRESS;
+// the real logind is never called.
 #pragma once
 
 #include <QDBusContext>
+#include <QDBusUnixFileDescriptor>
 #include <QObject>
 #include <QProcess>
 #include <QString>
@@ -28,21 +29,32 @@ class PrivateBus {
   QString address_;
 };
 
-// The logind manager object as far as shutdown and restart go. It records each call and never
-// answers, as a logind busy asking polkit would: the caller must not wait for the answer.
+// The logind manager object as far as shutdown, restart and inhibitors go. It records each call.
+// Shutdown and restart it never answers, as a logind busy asking polkit would: the caller must
+// not wait for the answer. An inhibitor it grants as logind does, as the writing end of a pipe,
+// and records when the caller has closed it.
 class StandInLogind : public QObject, protected QDBusContext {
   Q_OBJECT
   Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
 
  public:
+  // "PowerOff(false)", "Inhibit(idle, who, why, block) = fd 1", "fd 1 closed" and the like.
   QStringList calls;
 
+ signals:
+  void Recorded(const QString& call);
+
  public slots:
-  void PowerOff(bool interactive) { Record("PowerOff", interactive); }
-  void Reboot(bool interactive) { Record("Reboot", interactive); }
+  void PowerOff(bool interactive) { RecordUnanswered("PowerOff", interactive); }
+  void Reboot(bool interactive) { RecordUnanswered("Reboot", interactive); }
+  QDBusUnixFileDescriptor Inhibit(const QString& what, const QString& who, const QString& why, const QString& mode);
 
  private:
-  void Record(const QString& method, bool interactive);
+  void Record(const QString& call);
+  void RecordUnanswered(const QString& method, bool interactive);
+  void RecordWhenClosed(int readingEnd, int number);
+
+  int inhibitors_ = 0;
 };
 
 // The stand-in serving logind's name on a private bus; both go with it.
