@@ -1,6 +1,8 @@
 // Start-up: builds the main window with its balloon component, binds the alarm's actions, wires
-// its events, runs its created handler, then runs the event loop until the last window has
-// closed. Once the loop runs, and so after the main window has been handed to the window system,
+// its events, runs its created handler, shows the window, then runs the event loop until the
+// last window has closed. The created handler runs before the window is shown, so that its
+// first paint already has the themed look and the filled boxes, and the controls are polished
+// once. Once the loop runs, and so after the main window has been handed to the window system,
 // the synthesizer is made ready in the background.
 #include <QApplication>
 #include <QTimer>
@@ -32,8 +34,8 @@ int main(int argc, char** argv) {
   actions.soundAlarm = [&] { SoundAlarm(alarmPlayer, 气球提示框1); };
   actions.silenceAlarm = [&] { SilenceAlarm(alarmPlayer); };
   WireMainWindowEvents(window->Controls(), actions);
-  window->Widget().show();
   MainWindowCreated(window->Controls());
+  window->Widget().show();
   QTimer::singleShot(0, &StartMelodySynthesizer);
   return QApplication::exec();
 }
