@@ -2,12 +2,12 @@
 // its events, runs its created handler, shows the window, then runs the event loop until the
 // last window has closed. The created handler runs before the window is shown, so that its
 // first paint already has the themed look and the filled boxes, and the controls are polished
-// once. Once the loop runs, and so after the main window has been handed to the window system,
-// the synthesizer is made ready in the background.
+// once. Once the window has been painted, the synthesizer is made ready in the background and
+// the balloon component on the user-interface thread.
 #include <QApplication>
-#include <QTimer>
 
 #include "alarm/alarm_actions.h"
+#include "app/after_first_paint.h"
 #include "app/chinese_qt_texts.h"
 #include "app/created_handler.h"
 #include "app/main_window.h"
@@ -36,6 +36,9 @@ int main(int argc, char** argv) {
   WireMainWindowEvents(window->Controls(), actions);
   MainWindowCreated(window->Controls());
   window->Widget().show();
-  QTimer::singleShot(0, &StartMelodySynthesizer);
+  AfterFirstPaint(window->Widget(), [&] {
+    StartMelodySynthesizer();
+    气球提示框1.MakeReady();
+  });
   return QApplication::exec();
 }

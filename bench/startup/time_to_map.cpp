@@ -4,20 +4,23 @@
 // as it settles. A window belongs to it when its _NET_WM_PID is the program's process or one of
 // its descendants (a program may run under a launcher).
 //
-//   time_to_map [--timeout SECONDS] [--quiet MILLISECONDS] PROGRAM [ARGUMENTS...]
+//   time_to_map [--timeout SECONDS] [--quiet MILLISECONDS] [--longest MILLISECONDS]
+//               PROGRAM [ARGUMENTS...]
 //
 // The paint is seen through the X DAMAGE extension: every top-level window is watched from its
 // creation, and after each drawing into the program's window its pixels are read back. The
-// window has settled once no drawing has come for --quiet milliseconds (300): its painted time
+// window has settled once no drawing has come for --quiet milliseconds (300), or at the latest
+// --longest milliseconds (2000) after the map for a window that keeps drawing: its painted time
 // is that of the first frame whose pixels equal the settled window's.
 //
-// Prints "MAP_MS PID WINDOW_PID WINDOW MAP_CPU_MS PAINT_MS PAINT_CPU_MS FIRST_DRAWN_MS FRAMES"
-// once the window has settled: the milliseconds to the map, the program's process, the process
+// Prints "MAP_MS PID WINDOW_PID WINDOW MAP_CPU_MS PAINT_MS PAINT_CPU_MS FIRST_DRAWN_MS FRAMES
+// QUIET" once the window has settled: the milliseconds to the map, the program's process, the process
 // that owns the window, the window's id, the processor time that the window's process had had
 // at the map, all its threads together (a figure that, unlike the elapsed ones, hardly changes
 // when other programs load the machine), the milliseconds to the settled paint and the
 // processor time by then, the milliseconds to the first drawing of any kind into the window,
-// and the number of frames read back. It then stays until the program ends and exits with its
+// the number of frames read back, and 1 when the window fell quiet (0 when it kept drawing until
+// the longest wait). It then stays until the program ends and exits with its
 // status. The program runs in a process group of its own: SIGTERM, SIGINT and SIGHUP are passed
 // on to the whole group, and whatever is left of the group once the program has ended (helpers
 // it started, such as a bus daemon) is ended and reaped too. Exit status 124 when no window was
@@ -98,7 +101,8 @@ std::optional<pid_t> WindowPid(Display* display, Window window) {
   return pid;
 }
 
-// Milliseconds on a processor so far, all threads of the process together.
+// Milliseconds on a processor so far, all threads of the process together (those still running:
+// a thread that has ended takes its time with it).
 double CpuMilliseconds(pid_t pid) {
   std::error_code error;
   std::uint64_t total = 0;
@@ -168,6 +172,12 @@ struct Timing {
   Clock::time_point started;
   Clock::time_point deadline;
   std::chrono::milliseconds quiet;
+  std::chrono::milliseconds longest;  // from the map
+};
+
+struct Frames {
+  std::vector<Frame> read;
+  bool quiet = false;  // no drawing came for the quiet time after the last one
 };
 
 pid_t Start(char** command) {
@@ -201,11 +211,13 @@ std::optional<Mapped> WaitForMap(Display* display, pid_t started, Clock::time_po
 }
 
 // Reads the window back after every drawing into it until it has settled: no drawing for the
-// quiet time after the first, or the program ended, or the time is up.
-std::vector<Frame> FramesUntilSettled(Display* display, int damageEvent, const Mapped& mapped,
-                                      pid_t started, const Timing& timing) {
+// quiet time after the first, or the longest wait after the map, or the program ended, or the
+// time is up.
+Frames FramesUntilSettled(Display* display, int damageEvent, const Mapped& mapped, pid_t started,
+                          const Timing& timing) {
   pollfd connection{ConnectionNumber(display), POLLIN, 0};
-  std::vector<Frame> frames;
+  const auto longest = std::min(timing.deadline, Clock::now() + timing.longest);
+  Frames frames;
   bool drawn = false;
   Clock::time_point lastRead;
   for (;;) {
@@ -218,11 +230,15 @@ std::vector<Frame> FramesUntilSettled(Display* display, int damageEvent, const M
       drawn = DrawnSinceLastAsked(display, damageEvent, mapped.window);
       if (drawn) frame.ms = MillisecondsSince(timing.started);
       lastRead = Clock::now();
-      if (!frame.pixels.empty()) frames.push_back(std::move(frame));
+      if (!frame.pixels.empty()) frames.read.push_back(std::move(frame));
       continue;
     }
     if (waitpid(started, nullptr, WNOHANG) == started) break;
-    const auto until = frames.empty() ? timing.deadline : std::min(timing.deadline, lastRead + timing.quiet);
+    if (!frames.read.empty() && Clock::now() >= lastRead + timing.quiet) {
+      frames.quiet = true;
+      break;
+    }
+    const auto until = frames.read.empty() ? timing.deadline : std::min(longest, lastRead + timing.quiet);
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
     if (left.count() <= 0) break;
     poll(&connection, 1, static_cast<int>(left.count()) + 1);
@@ -267,13 +283,16 @@ int main(int argc, char** argv) {
   int first = 1;
   double timeoutSeconds = 30;
   int quietMilliseconds = 300;
+  int longestMilliseconds = 2000;
   for (; first + 1 < argc; first += 2) {
     if (std::strcmp(argv[first], "--timeout") == 0) timeoutSeconds = std::atof(argv[first + 1]);
     else if (std::strcmp(argv[first], "--quiet") == 0) quietMilliseconds = std::atoi(argv[first + 1]);
+    else if (std::strcmp(argv[first], "--longest") == 0) longestMilliseconds = std::atoi(argv[first + 1]);
     else break;
   }
   if (first >= argc) {
-    std::fprintf(stderr, "usage: time_to_map [--timeout SECONDS] [--quiet MILLISECONDS] PROGRAM [ARGUMENTS...]\n");
+    std::fprintf(stderr, "usage: time_to_map [--timeout SECONDS] [--quiet MILLISECONDS] "
+                         "[--longest MILLISECONDS] PROGRAM [ARGUMENTS...]\n");
     return 125;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -299,6 +318,7 @@ int main(int argc, char** argv) {
   timing.deadline = timing.started + std::chrono::duration_cast<Clock::duration>(
                                          std::chrono::duration<double>(timeoutSeconds));
   timing.quiet = std::chrono::milliseconds(quietMilliseconds);
+  timing.longest = std::chrono::milliseconds(longestMilliseconds);
   program = Start(argv + first);
   if (program < 0) return 125;
   const auto mapped = WaitForMap(display, program, timing.deadline);
@@ -311,16 +331,16 @@ int main(int argc, char** argv) {
   const double mapMs = MillisecondsSince(timing.started);
   const double mapCpuMs = CpuMilliseconds(mapped->owner);
   const auto frames = FramesUntilSettled(display, damageEvent, *mapped, program, timing);
-  if (frames.empty()) {
+  if (frames.read.empty()) {
     std::fprintf(stderr, "time_to_map: the window of %s was never painted\n", argv[first]);
     kill(-program, SIGTERM);
     EndOf(program);
     return 124;
   }
-  const Frame& painted = SettledPaint(frames);
-  std::printf("%.1f %d %d 0x%lx %.1f %.1f %.1f %.1f %zu\n", mapMs, static_cast<int>(program),
+  const Frame& painted = SettledPaint(frames.read);
+  std::printf("%.1f %d %d 0x%lx %.1f %.1f %.1f %.1f %zu %d\n", mapMs, static_cast<int>(program),
               static_cast<int>(mapped->owner), mapped->window, mapCpuMs, painted.ms,
-              painted.cpuMs, frames.front().ms, frames.size());
+              painted.cpuMs, frames.read.front().ms, frames.read.size(), frames.quiet ? 1 : 0);
   std::fflush(stdout);
   XCloseDisplay(display);
   return EndOf(program);
