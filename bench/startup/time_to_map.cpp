@@ -14,18 +14,18 @@
 // is that of the first frame whose pixels equal the settled window's.
 //
 // Prints "MAP_MS PID WINDOW_PID WINDOW MAP_CPU_MS PAINT_MS PAINT_CPU_MS FIRST_DRAWN_MS FRAMES
-// QUIET" once the window has settled: the milliseconds to the map, the program's process, the process
-// that owns the window, the window's id, the processor time that the window's process had had
-// at the map, all its threads together (a figure that, unlike the elapsed ones, hardly changes
-// when other programs load the machine), the milliseconds to the settled paint and the
-// processor time by then, the milliseconds to the first drawing of any kind into the window,
-// the number of frames read back, and 1 when the window fell quiet (0 when it kept drawing until
-// the longest wait). It then stays until the program ends and exits with its
-// status. The program runs in a process group of its own: SIGTERM, SIGINT and SIGHUP are passed
-// on to the whole group, and whatever is left of the group once the program has ended (helpers
-// it started, such as a bus daemon) is ended and reaped too. Exit status 124 when no window was
-// mapped or painted in time (the program is then ended), 125 when the display, its DAMAGE
-// extension or the program cannot be opened.
+// QUIET" once the window has settled: the milliseconds to the map, the program's process, the
+// process that owns the window, the window's id, the processor time that the window's process had
+// had at the map, all its threads together (a figure that, unlike the elapsed ones, hardly changes
+// when other programs load the machine), the milliseconds to the settled paint and the processor
+// time by then, the milliseconds to the first drawing of any kind into the window, the number of
+// frames read back, and 1 when the window fell quiet (0 when it kept drawing until the longest
+// wait); the program's own output goes to standard error. It then stays until the program ends and
+// exits with its status. The program runs in a process group of its own: SIGTERM, SIGINT and
+// SIGHUP are passed on to the whole group, and whatever is left of the group once the program has
+// ended (helpers it started, such as a bus daemon) is ended and reaped too. Exit status 124 when
+// no window was mapped or painted in time (the program is then ended), 125 when the display, its
+// DAMAGE extension or the program cannot be opened.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -184,6 +184,9 @@ pid_t Start(char** command) {
   const pid_t pid = fork();
   if (pid == 0) {
     setpgid(0, 0);
+    // Standard output is for the figures alone: what the program (or a helper it starts) prints
+    // goes to standard error.
+    dup2(STDERR_FILENO, STDOUT_FILENO);
     execvp(command[0], command);
     std::fprintf(stderr, "time_to_map: cannot start %s: %s\n", command[0], std::strerror(errno));
     _exit(127);
