@@ -1,12 +1,14 @@
 // Start-up: builds the main window with its balloon component, binds the alarm's actions, wires
-// its events, runs its created handler, then runs the event loop until the last window has
-// closed; a computer kept awake for the armed alarm is let go as the program ends. Once the loop
-// runs, and so after the main window has been handed to the window system, the synthesizer is
-// made ready in the background.
+// its events, runs its created handler, shows the window, then runs the event loop until the
+// last window has closed; a computer kept awake for the armed alarm is let go as the program ends.
+// The created handler runs before the window is shown, so that its first paint already has the
+// themed look and the filled boxes, and the controls are polished once. Once the window has been
+// painted, the synthesizer is made ready in the background and the balloon component on the
+// user-interface thread.
 #include <QApplication>
-#include <QTimer>
 
 #include "alarm/alarm_actions.h"
+#include "app/after_first_paint.h"
 #include "ui/chinese_qt_texts.h"
 #include "alarm/created_handler.h"
 #include "alarm/main_window.h"
@@ -37,8 +39,11 @@ int main(int argc, char** argv) {
   actions.keepAwake = [&] { awake.Hold(); };
   actions.letSleep = [&] { awake.LetGo(); };
   WireMainWindowEvents(window->Controls(), actions);
-  window->Widget().show();
   MainWindowCreated(window->Controls());
-  QTimer::singleShot(0, &StartMelodySynthesizer);
+  window->Widget().show();
+  AfterFirstPaint(window->Widget(), [&] {
+    StartMelodySynthesizer();
+    气球提示框1.MakeReady();
+  });
   return QApplication::exec();
 }

@@ -23,6 +23,10 @@ class BalloonTip {
   BalloonTip(const BalloonTip&) = delete;
   BalloonTip& operator=(const BalloonTip&) = delete;
 
+  // Makes the balloon window and its text's faces ready beforehand, so that the first balloon
+  // shows at once; a balloon shown without it makes them ready as it shows.
+  void MakeReady();
+
   // Replaces any balloon shown with one holding `text` (GBK), its stem's tip at (x, y) on the
   // screen, shown at once. The component holds no images, so no icon index shows one. With
   // `autoHide` the balloon hides itself after the settings' auto-hide time. Returns at once.

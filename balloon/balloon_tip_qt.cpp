@@ -24,17 +24,17 @@ BalloonTip::BalloonTip(QWidget& mainWindow, const balloon::Settings& settings)
     : settings_(settings),
       window_(new BalloonWindow(&mainWindow)),
       inputWatch_(std::make_unique<BalloonInputWatch>([this] { HideBalloon(); })) {
-  // The window and the text style's faces are made ready as soon as the event loop runs, so
-  // that a balloon shows at once, yet after the main window has been handed to the window system.
-  QTimer::singleShot(0, window_, [this] {
-    window_->MakeReady();
-    MeasureBalloonText(QStringLiteral(u"时M"), settings_);
-  });
   autoHide_.setSingleShot(true);
   QObject::connect(&autoHide_, &QTimer::timeout, [this] { HideBalloon(); });
   QObject::connect(window_, &QObject::destroyed, &autoHide_, [this] {
     if (shown_) Closed();
   });
+}
+
+void BalloonTip::MakeReady() {
+  if (!window_) return;
+  window_->MakeReady();
+  MeasureBalloonText(QStringLiteral(u"时M"), settings_);
 }
 
 BalloonTip::~BalloonTip() {

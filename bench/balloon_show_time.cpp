@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
   window->Widget().show();
   if (!Exposed(backdrop) || !Exposed(window->Widget())) return 1;
   BalloonTip 气球提示框1(window->Widget());
+  气球提示框1.MakeReady();
   Wait(200);
 
   std::vector<double> call, onScreen;

@@ -1,10 +1,19 @@
 // The floor: the least a Qt Widgets program can do to show the alarm clock's main window and
 // run its two timers, for measuring the real program against. It draws the same controls with
 // Qt's default look and fonts of the same faces and sizes, shows the time and the alarm moment
-// of the six boxes in their labels every second, in the alarm clock's words, and with --armed
-// also compares the clock with a moment twice a second. Its timers keep the alarm clock's
-// timing: precise, and the alarm timer not in step with the clock timer.
-//   floor_clock [--armed]
+// of the six boxes in their labels every second, in the alarm clock's words, and, once "开 始"
+// is clicked, also compares the clock with a moment twice a second until "暂 停" is clicked.
+//
+// It has every setting of the alarm clock that any Qt program could use, so that the alarm
+// clock's figures gain nothing from a setting the floor lacks:
+//   - window contents go to the X server inside the drawing requests, not through MIT shared
+//     memory (QT_XCB_NO_MITSHM, unless the user has set it);
+//   - the window and every control keep a fixed size, so a new caption never asks the window
+//     to lay its controls out again;
+//   - both timers are precise (their first tick one full period after they start), and the
+//     alarm timer starts when the button is clicked, out of step with the clock timer.
+// Nothing else: no style, palette or work of its own beyond these.
+//   floor_clock
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,7 +24,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
-#include <cstring>
 #include <vector>
 
 #include "bench/floor/floor_design.h"
@@ -68,8 +76,8 @@ void FillWithNow(const std::vector<QWidget*>& controls) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication app(argc, argv);
-  const bool armed = argc > 1 && std::strcmp(argv[1], "--armed") == 0;
 
   QWidget window;
   window.setWindowTitle(QString::fromUtf8(kTitle));
@@ -80,7 +88,8 @@ int main(int argc, char** argv) {
   std::vector<QWidget*> controls;
   for (const Control& control : kControls) {
     QWidget* widget = NewControl(control, &window);
-    widget->setGeometry(control.x, control.y, control.width, control.height);
+    widget->move(control.x, control.y);
+    widget->setFixedSize(control.width, control.height);
     controls.push_back(widget);
   }
   MakeTitleRedAndBold(controls[kTitleLabel]);
@@ -105,13 +114,18 @@ int main(int argc, char** argv) {
   QObject::connect(&时钟2, &QTimer::timeout, [&] {
     if (QDateTime::currentDateTime() == moment) QApplication::beep();
   });
+  auto* startButton = static_cast<QPushButton*>(controls[kStartButton]);
+  QObject::connect(startButton, &QPushButton::clicked, [&] {
+    const bool arming = !时钟2.isActive();
+    if (arming) 时钟2.start(500);
+    else 时钟2.stop();
+    startButton->setText(QString::fromUtf8(arming ? kPauseCaption : kStartCaption));
+  });
   // The alarm clock's timers give their first tick one full period after they start, to the
   // millisecond: Qt's default coarse timers may come up to 5 % early, and would fall in step
-  // with each other. A person arms the alarm with a click at any moment, not in step with
-  // 时钟1: 时钟2 starts a quarter of a second later.
+  // with each other.
   时钟1.setTimerType(Qt::PreciseTimer);
   时钟2.setTimerType(Qt::PreciseTimer);
   时钟1.start(1000);
-  if (armed) QTimer::singleShot(250, [&] { 时钟2.start(500); });
   return QApplication::exec();
 }

@@ -25,6 +25,9 @@ inline constexpr int kClientWidth = 264, kClientHeight = 207;
 inline constexpr int kTitleLabel = 2;
 inline constexpr int kTimeLabel = 4;  // the label that shows the time
 inline constexpr int kMomentLabel = 6;  // the label that shows the alarm moment
+inline constexpr int kStartButton = 22;  // arms and pauses the alarm
+inline constexpr const char* kStartCaption = "开 始";
+inline constexpr const char* kPauseCaption = "暂 停";
 // The six boxes of the alarm moment: year, month, day, hour, minute, second, and their units.
 inline constexpr std::array kMomentBoxes = {7, 9, 11, 13, 15, 17};
 inline constexpr std::array kMomentUnits = {"年", "月", "日", "时", "分", "秒"};
@@ -55,7 +58,7 @@ inline constexpr std::array kControls = {
     Control{CheckBox, 8, 110, 45, 12, "重启"},
     Control{CheckBox, 66, 110, 48, 12, "关机"},
     Control{CheckBox, 123, 110, 72, 12, "关闭程序"},
-    Control{Button, 200, 109, 56, 32, "开 始"},
+    Control{Button, 200, 109, 56, 32, kStartCaption},
     Control{CheckBox, 8, 130, 48, 12, "闹铃"},
     Control{CheckBox, 123, 130, 72, 12, "运行程序"},
     Control{Label, 2, 152, 80, 16, "要关闭的程序："},
