@@ -1,9 +1,12 @@
-// Draws the program's icon, a red alarm clock with two bells, as one 48 x 48 picture in 24-bit
-// colour, and writes it as PNG to the path given.
+// Draws the program's icon, a red alarm clock with two bells, designed on a 48 x 48 grid, and
+// writes it to the path given: as SVG when the path ends in ".svg", else as a PNG picture in
+// 24-bit colour, 48 x 48 pixels or as many as given.
+// Usage: draw_icon PATH [PIXELS]
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgGenerator>
 
 namespace {
 
@@ -52,19 +55,42 @@ void DrawFace(QPainter& p) {
   p.drawEllipse(centre, 1.5, 1.5);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc != 2) return 2;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  QImage icon(kSize, kSize, QImage::Format_RGB888);
-  icon.fill(kBackground);
-  QPainter painter(&icon);
+// Paints the icon on a square device `pixels` wide; false when the device cannot be painted on.
+bool DrawIcon(QPaintDevice& device, int pixels) {
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
   painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(qreal(pixels) / kSize, qreal(pixels) / kSize);
+  painter.fillRect(QRectF(0, 0, kSize, kSize), kBackground);
   DrawBells(painter);
   DrawLegs(painter);
   DrawFace(painter);
-  painter.end();
-  return icon.save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
+  return painter.end();
+}
+
+bool WriteSvg(const QString& path) {
+  QSvgGenerator svg;
+  svg.setFileName(path);
+  svg.setSize(QSize(kSize, kSize));
+  svg.setViewBox(QRect(0, 0, kSize, kSize));
+  svg.setTitle(QStringLiteral("zorvek-alarm-clock"));
+  return DrawIcon(svg, kSize);
+}
+
+bool WritePng(const QString& path, int pixels) {
+  QImage icon(pixels, pixels, QImage::Format_RGB888);
+  return DrawIcon(icon, pixels) && icon.save(path, "PNG");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2 || argc > 3) return 2;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  const QString path = QString::fromLocal8Bit(argv[1]);
+  if (path.endsWith(QStringLiteral(".svg"))) return argc == 2 && WriteSvg(path) ? 0 : 1;
+  const int pixels = argc == 3 ? QString::fromLocal8Bit(argv[2]).toInt() : kSize;
+  if (pixels <= 0) return 2;
+  return WritePng(path, pixels) ? 0 : 1;
 }

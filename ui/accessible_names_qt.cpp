@@ -1,5 +1,8 @@
 #include "ui/accessible_names.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+
 #include "ui/captioned_widgets_qt.h"
 #include "ui/gbk_qt.h"
 #include "ui/literal_captions_qt.h"
@@ -29,6 +32,11 @@ bool Name(QWidget& window, const ControlDesign& control) {
     label->setText(WithoutMnemonics(FromGbk(label->caption)));
   }
   widget->setAccessibleName(name + FromGbk(naming.after));
+  // The edit field of an editable box is a control of its own to a screen reader: it has the
+  // box's name.
+  if (auto* box = qobject_cast<QComboBox*>(widget); box && box->lineEdit()) {
+    box->lineEdit()->setAccessibleName(widget->accessibleName());
+  }
   return true;
 }
 

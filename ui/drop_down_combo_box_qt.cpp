@@ -1,10 +1,15 @@
 #include "ui/drop_down_combo_box_qt.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "ui/accessible_combo_box_qt.h"
+
 DropDownComboBox::DropDownComboBox(QWidget* parent) : QComboBox(parent) {
+  // A screen reader announces the box by what it is for, not by what it holds.
+  QAccessible::installFactory(CreateAccessibleComboBox);
   setEditable(true);
   // What the user types stays exactly as typed: no completion, no list item added on Enter.
   setCompleter(nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 // An editable drop-down combo box that says when its list is about to drop down. An Esc that
-// closes its open list closes nothing else: the window never sees that key.
+// closes its open list closes nothing else: the window never sees that key. A screen reader is
+// told its accessible name as its name and what it holds as its value.
 #include <QComboBox>
 #include <functional>
 #include <optional>

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# `cmake --install` into an empty prefix puts the program, its desktop entry and its icon where
-# the freedesktop conventions say, and the entry starts the program and shows the icon installed.
+# `cmake --install` into an empty prefix puts the program, its desktop entry and its icon in every
+# usual size where the freedesktop conventions say, and the entry starts the program and shows the
+# icon installed.
 # Usage: install_layout_test.sh BUILD_DIR PREFIX
 set -euo pipefail
 build=$1 prefix=$2
@@ -17,9 +18,17 @@ key() { sed -n "s/^$1=//p" "$entry"; }
 [[ $(key Categories) == "Utility;Clock;" ]] || fail "Categories are '$(key Categories)'"
 [[ -x $prefix/bin/$(key Exec) ]] || fail "Exec '$(key Exec)' is not a program in $prefix/bin"
 
-icon=$prefix/share/icons/hicolor/48x48/apps/$(key Icon).png
-[[ -f $icon ]] || fail "Icon '$(key Icon)' is not in the hicolor 48x48 folder"
-# PNG header: width and height (4 bytes each, big-endian), bit depth, colour type (2 = RGB).
-read -r -a header < <(od -An -tu1 -j16 -N10 "$icon")
-[[ ${header[*]} == "0 0 0 48 0 0 0 48 8 2" ]] || fail "the icon is not 48 x 48 in 24-bit colour: ${header[*]}"
+# The icon in each of the usual sizes, every one drawn at its size in 24-bit colour, and scalable.
+for pixels in 16 24 32 48 64 128 256; do
+  icon=$prefix/share/icons/hicolor/${pixels}x${pixels}/apps/$(key Icon).png
+  [[ -f $icon ]] || fail "Icon '$(key Icon)' is not in the hicolor ${pixels}x${pixels} folder"
+  # PNG header: width and height (4 bytes each, big-endian), bit depth, colour type (2 = RGB).
+  read -r -a header < <(od -An -tu1 -j16 -N10 "$icon")
+  expected="0 0 $((pixels / 256)) $((pixels % 256)) 0 0 $((pixels / 256)) $((pixels % 256)) 8 2"
+  [[ ${header[*]} == "$expected" ]] ||
+    fail "the icon is not $pixels x $pixels in 24-bit colour: ${header[*]}"
+done
+scalable=$prefix/share/icons/hicolor/scalable/apps/$(key Icon).svg
+[[ $(file -b --mime-type "$scalable" 2>/dev/null) == image/svg+xml ]] ||
+  fail "Icon '$(key Icon)' is not a scalable picture in the hicolor scalable folder"
 echo "installed: $(cd "$prefix" && find . -type f | sort | tr '\n' ' ')"

@@ -1,6 +1,7 @@
 // What a screen reader is told about each focusable control of the main window.
 #include <QAccessible>
 #include <QComboBox>
+#include <QLineEdit>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,13 +37,11 @@ const Expected kNames[] = {
     {"按钮1", "要运行的程序：浏览", nullptr},
 };
 
-// The name a control is given. Qt's interface for a combo box gives its text as its name on Linux
-// and leaves the label to the labelled-by relation (checked below); on the other platforms it
-// gives the accessible name set on the box, so that is the one read for it here.
-std::string NameOf(QWidget* control) {
-  if (qobject_cast<QComboBox*>(control)) return control->accessibleName().toStdString();
-  return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).toStdString();
+std::string Told(QObject* control, QAccessible::Text what) {
+  return QAccessible::queryAccessibleInterface(control)->text(what).toStdString();
 }
+
+std::string NameOf(QWidget* control) { return Told(control, QAccessible::Name); }
 
 std::vector<std::string> LabelsOf(QWidget* control) {
   std::vector<std::string> labels;
@@ -89,4 +88,27 @@ TEST_F(AccessibilityTest, TheLabelBesideABoxIsReportedAsItsLabel) {
 TEST_F(AccessibilityTest, TheNameFollowsTheCaptionOfAButtonThatChangesIt) {
   w().按钮2.SetCaption(texts::暂停);
   EXPECT_EQ(NameOf(Find<QWidget>("按钮2")), "暂 停");
+}
+
+// The moment boxes hold numbers, and the hour and the minute can hold the same one: a box and its
+// edit field are told by what the box is for, and what it holds is its value.
+TEST_F(AccessibilityTest, ABoxIsNamedForWhatItIsForAndHoldsItsTextAsItsValue) {
+  const struct {
+    const char* box;
+    const char* text;
+    const char* name;
+  } kBoxes[] = {
+      {"组合框4", "8", "闹铃时间：时"},
+      {"组合框5", "8", "闹铃时间：分"},
+      {"组合框6", "", "闹铃时间：秒"},
+      {"进程组合框", "top", "要关闭的程序："},
+  };
+  for (const auto& box : kBoxes) Find<QComboBox>(box.box)->setEditText(box.text);
+  for (const auto& box : kBoxes) {
+    SCOPED_TRACE(box.box);
+    auto* widget = Find<QComboBox>(box.box);
+    EXPECT_EQ(NameOf(widget), box.name);
+    EXPECT_EQ(NameOf(widget->lineEdit()), box.name);
+    EXPECT_EQ(Told(widget, QAccessible::Value), box.text);
+  }
 }
