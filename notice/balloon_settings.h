@@ -24,7 +24,8 @@ struct Settings {
   int showDelayMs;                        // only for balloons asked for with a delay: none here
   int autoHideMs;                         // how long a balloon that hides itself stays up
   int fadeInMs, fadeOutMs;                // 0: balloons show and vanish at once
-  Rgb borderColour;                       // one pixel wide, round the whole outline
+  Rgb borderColour;                       // round the whole outline
+  int borderWidth;
   int shadowOffsetX, shadowOffsetY;
   int shadowDarknessPercent;
   int shadowSoftness;  // the shadow is shrunk by this and averaged over a box of this size
@@ -53,6 +54,7 @@ inline constexpr Settings k气球提示框1 = {
     .fadeInMs = 0,
     .fadeOutMs = 0,
     .borderColour = {0, 0, 0},
+    .borderWidth = 1,
     .shadowOffsetX = 5,
     .shadowOffsetY = 3,
     .shadowDarknessPercent = 60,

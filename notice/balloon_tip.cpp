@@ -6,7 +6,10 @@
 #include "app/gbk.h"
 #include "notice/balloon_drawing.h"
 #include "notice/balloon_input_watch.h"
+#include "notice/balloon_notification_dbus.h"
 #include "notice/balloon_window.h"
+#include "notice/window_placement_qt.h"
+#include "texts/system_texts.h"
 
 namespace {
 
@@ -18,18 +21,35 @@ balloon::Box Desktop() {
   return {desktop.x(), desktop.y(), desktop.width(), desktop.height()};
 }
 
+// Device pixels to the logical pixel on the screen that shows `point`.
+double DevicePixelRatioAt(QPoint point) {
+  const QScreen* screen = QGuiApplication::screenAt(point);
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  return screen ? screen->devicePixelRatio() : 1.0;
+}
+
 }  // namespace
 
-BalloonTip::BalloonTip(QWidget& mainWindow, const balloon::Settings& settings)
+BalloonTip::Shows BalloonTip::WhereThisWindowSystemShows() {
+  return WindowsGoWhereAsked() ? Shows::InBalloonWindow : Shows::ThroughNotificationService;
+}
+
+BalloonTip::BalloonTip(QWidget& mainWindow, const balloon::Settings& settings, Shows shows)
     : settings_(settings),
       window_(new BalloonWindow(&mainWindow)),
       inputWatch_(std::make_unique<BalloonInputWatch>([this] { HideBalloon(); })) {
-  // The window and the text style's faces are made ready as soon as the event loop runs, so
-  // that a balloon shows at once, yet after the main window has been handed to the window system.
-  QTimer::singleShot(0, window_, [this] {
-    window_->MakeReady();
-    MeasureBalloonText(QStringLiteral(u"时M"), settings_);
-  });
+  if (shows == Shows::ThroughNotificationService) {
+    notification_ = std::make_unique<BalloonNotification>([this] {
+      if (shown_) Closed();
+    });
+  } else {
+    // The window and the text style's faces are made ready as soon as the event loop runs, so that
+    // a balloon shows at once, yet after the main window has been handed to the window system.
+    QTimer::singleShot(0, window_, [this] {
+      window_->MakeReady();
+      MeasureBalloonText(QStringLiteral(u"时M"), settings_);
+    });
+  }
   autoHide_.setSingleShot(true);
   QObject::connect(&autoHide_, &QTimer::timeout, [this] { HideBalloon(); });
   QObject::connect(window_, &QObject::destroyed, &autoHide_, [this] {
@@ -52,12 +72,17 @@ void BalloonTip::ShowBalloon(int x, int y, std::string_view text, int, bool auto
     return;
   }
 
-  const QString unicode = FromGbk(shown_->text);
-  shown_->placement =
-      balloon::PlaceBalloon(MeasureBalloonText(unicode, settings_), shown_->anchor, Desktop(), settings_);
-  const balloon::Box& place = shown_->placement.window;
-  window_->PutUp(DrawBalloon(shown_->placement, unicode, settings_), QPoint(place.x, place.y));
+  if (notification_) notification_->Show(FromGbk(texts::程序名称), FromGbk(shown_->text));
+  else PutUpBalloonWindow(FromGbk(shown_->text));
   if (autoHide && settings_.autoHideMs > 0) autoHide_.start(settings_.autoHideMs);
+}
+
+void BalloonTip::PutUpBalloonWindow(const QString& text) {
+  shown_->placement =
+      balloon::PlaceBalloon(MeasureBalloonText(text, settings_), shown_->anchor, Desktop(), settings_);
+  const balloon::Box& place = shown_->placement.window;
+  const double ratio = DevicePixelRatioAt(QPoint(place.x, place.y));
+  window_->PutUp(DrawBalloon(shown_->placement, text, settings_, ratio), ratio, QPoint(place.x, place.y));
 }
 
 void BalloonTip::HideBalloon() {
@@ -69,6 +94,7 @@ void BalloonTip::HideBalloon() {
 void BalloonTip::Closed() {
   shown_.reset();
   autoHide_.stop();
+  if (notification_) notification_->Close();
   if (closed_) closed_();
 }
 
