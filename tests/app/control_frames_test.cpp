@@ -72,12 +72,18 @@ class ControlFramesTest : public MainWindowTest {
     window->Widget().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window->Widget()));
     ratio = window->Widget().devicePixelRatioF();
+    // The whole window, as it goes to the screen: each control painted at its place, which at a
+    // fractional scale can start between device pixels.
+    screen = window->Widget().grab().toImage().convertToFormat(QImage::Format_RGB32);
   }
 
-  // The control as the screen shows it, in device pixels.
-  QImage Grab(QWidget* control) { return control->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  // A rectangle of `control` in device pixels of the window.
+  QRect OnScreen(QWidget* control, QRect rect) {
+    return InDevicePixels(rect.translated(control->mapTo(&window->Widget(), QPoint(0, 0))), ratio);
+  }
 
   double ratio = 1;
+  QImage screen;
 };
 
 TEST_F(ControlFramesTest, RunsAtTheScaleItWasGiven) {
@@ -91,8 +97,8 @@ TEST_F(ControlFramesTest, FramedControlsKeepEverySideWhole) {
     SCOPED_TRACE(name);
     QWidget* control = Find<QWidget>(name);
     ASSERT_NE(control, nullptr);
-    const QImage image = Grab(control);
-    EXPECT_EQ(BrokenSides(image, image.rect(), ratio).join(' ').toStdString(), "") << "at " << ratio;
+    EXPECT_EQ(BrokenSides(screen, OnScreen(control, control->rect()), ratio).join(' ').toStdString(), "")
+        << "at " << ratio;
   }
 }
 
@@ -104,7 +110,7 @@ TEST_F(ControlFramesTest, CheckBoxesKeepTheirBoxesWhole) {
     QStyleOptionButton option;
     option.initFrom(box);
     const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
-    EXPECT_EQ(BrokenSides(Grab(box), InDevicePixels(indicator, ratio), ratio).join(' ').toStdString(), "")
+    EXPECT_EQ(BrokenSides(screen, OnScreen(box, indicator), ratio).join(' ').toStdString(), "")
         << "at " << ratio;
   }
 }
