@@ -14,7 +14,7 @@ uint StandInNotifications::Notify(const QString& appName, uint replacesId, const
                                   const QVariantMap& hints, int expireTimeout) {
   const uint id = ++lastId_;
   notices.push_back({id, appName, appIcon, summary, body, replacesId, actions, hints, expireTimeout});
-  calls << QStringLiteral("Notify %1").arg(id);
+  Record(QStringLiteral("Notify %1").arg(id));
   if (holdAnswers) {
     setDelayedReply(true);
     held_.emplace_back(message(), id);
@@ -23,8 +23,13 @@ uint StandInNotifications::Notify(const QString& appName, uint replacesId, const
 }
 
 void StandInNotifications::CloseNotification(uint id) {
-  calls << QStringLiteral("CloseNotification %1").arg(id);
+  Record(QStringLiteral("CloseNotification %1").arg(id));
   emit NotificationClosed(id, kClosedByCall);
+}
+
+void StandInNotifications::Record(const QString& call) {
+  calls << call;
+  if (told) told(call);
 }
 
 void StandInNotifications::AnswerHeldCalls() {

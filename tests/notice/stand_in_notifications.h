@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <functional>
 #include <vector>
 
 #include "tests/system/stand_in_logind.h"
@@ -32,6 +33,8 @@ class StandInNotifications : public QObject, protected QDBusContext {
   QStringList calls;            // "Notify 1", "CloseNotification 1", in order
   // While set, Notify is answered only by AnswerHeldCalls.
   bool holdAnswers = false;
+  // Told of every call as it is recorded, with its line of `calls`.
+  std::function<void(const QString& call)> told;
 
   void AnswerHeldCalls();
   // The service takes notice `id` down by itself, as when the user closes it.
@@ -49,6 +52,8 @@ class StandInNotifications : public QObject, protected QDBusContext {
   void NotificationClosed(uint id, uint reason);
 
  private:
+  void Record(const QString& call);
+
   uint lastId_ = 0;
   std::vector<std::pair<QDBusMessage, uint>> held_;
 };
