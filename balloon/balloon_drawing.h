@@ -13,6 +13,7 @@ QFont BalloonFont(const balloon::Settings& settings);
 // The text's size laid out in the balloon's font; lines break only at line breaks.
 balloon::Size MeasureBalloonText(const QString& text, const balloon::Settings& settings);
 
-// The balloon placed by `layout` with `text` in it, as a premultiplied ARGB layer: TranslucentLayer.
+// The balloon placed by `layout` (logical pixels) with `text` in it, as a premultiplied ARGB layer
+// (TranslucentLayer) painted in device pixels, `ratio` of them to the logical pixel.
 balloon::Grid<std::uint32_t> DrawBalloon(const balloon::Layout& layout, const QString& text,
-                                         const balloon::Settings& settings);
+                                         const balloon::Settings& settings, double ratio);

@@ -10,6 +10,7 @@
 #include "ui/fonts.h"
 #include "balloon/balloon_layer.h"
 #include "balloon/balloon_picture.h"
+#include "balloon/balloon_scaling.h"
 
 namespace {
 
@@ -26,10 +27,12 @@ int PixelsForPoints(int points) {
   return static_cast<int>(std::lround(points * dpi / 72.0));
 }
 
-void DrawText(balloon::Grid<std::uint32_t>& colours, balloon::Box where, const QString& text,
+// The text in logical pixels `where`, over colours painted in device pixels.
+void DrawText(balloon::Grid<std::uint32_t>& colours, double ratio, balloon::Box where, const QString& text,
               const balloon::Settings& s) {
   QImage image(reinterpret_cast<uchar*>(colours.cells.data()), colours.width, colours.height,
                colours.width * 4, QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
   QPainter painter(&image);
   painter.setFont(BalloonFont(s));
   painter.setPen(QColor(s.textColour.red, s.textColour.green, s.textColour.blue));
@@ -50,8 +53,13 @@ balloon::Size MeasureBalloonText(const QString& text, const balloon::Settings& s
 }
 
 balloon::Grid<std::uint32_t> DrawBalloon(const balloon::Layout& layout, const QString& text,
-                                         const balloon::Settings& s) {
-  balloon::Picture picture = balloon::PaintBalloon(layout, s, balloon::RandomGrain());
-  DrawText(picture.colours, picture.text, text, s);
-  return balloon::TranslucentLayer(picture, s);
+                                         const balloon::Settings& s, double ratio) {
+  const balloon::Settings device = balloon::InDevicePixels(s, ratio);
+  balloon::Picture picture =
+      balloon::PaintBalloon(balloon::InDevicePixels(layout, ratio), device, balloon::RandomGrain());
+  const balloon::Box textBox = {layout.body.x + s.textMarginX, layout.body.y + s.textMarginY,
+                                layout.body.width - 2 * s.textMarginX,
+                                layout.body.height - 2 * s.textMarginY};
+  DrawText(picture.colours, ratio, textBox, text, s);
+  return balloon::TranslucentLayer(picture, device);
 }

@@ -48,9 +48,13 @@ Grid<std::uint8_t> OutlineMask(const Layout& l, const Settings& s) {
   return mask;
 }
 
-bool OnBorder(const Grid<std::uint8_t>& outline, int x, int y) {
+bool OnBorder(const Grid<std::uint8_t>& outline, int x, int y, int width) {
+  if (!outline(x, y)) return false;
   auto outside = [&](int nx, int ny) { return !outline.Contains(nx, ny) || !outline(nx, ny); };
-  return outline(x, y) && (outside(x - 1, y) || outside(x + 1, y) || outside(x, y - 1) || outside(x, y + 1));
+  for (int d = 1; d <= width; ++d) {
+    if (outside(x - d, y) || outside(x + d, y) || outside(x, y - d) || outside(x, y + d)) return true;
+  }
+  return false;
 }
 
 }  // namespace balloon

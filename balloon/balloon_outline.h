@@ -21,7 +21,8 @@ std::vector<StemRow> StemRows(const Layout& layout, const Settings& settings);
 // 1 for the pixels of the body and the stem, 0 elsewhere; the size of the layout's window.
 Grid<std::uint8_t> OutlineMask(const Layout& layout, const Settings& settings);
 
-// A pixel of the outline with a side on the outside: the one-pixel border.
-bool OnBorder(const Grid<std::uint8_t>& outline, int x, int y);
+// A pixel of the outline no more than `width` pixels from the outside, straight across or up or
+// down: the border, `width` pixels wide.
+bool OnBorder(const Grid<std::uint8_t>& outline, int x, int y, int width = 1);
 
 }  // namespace balloon

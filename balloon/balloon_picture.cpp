@@ -34,7 +34,8 @@ Picture PaintBalloon(const Layout& l, const Settings& s, const Grain& grain) {
     for (int x = 0; x < picture.colours.width; ++x) {
       if (!picture.outline(x, y)) continue;
       const Point from = FillSource(l, x, y);
-      const Rgb colour = OnBorder(picture.outline, x, y) ? s.borderColour : palette[shades(from.x, from.y)];
+      const Rgb colour =
+          OnBorder(picture.outline, x, y, s.borderWidth) ? s.borderColour : palette[shades(from.x, from.y)];
       picture.colours(x, y) = Opaque(colour);
     }
   }

@@ -23,7 +23,8 @@ struct Settings {
   int textMarginX, textMarginY;
   int stemWidth, stemHeight, stemOffset;  // base length, height, base's distance from its edge's end
   int autoHideMs;                         // how long a balloon that hides itself stays up
-  Rgb borderColour;                       // one pixel wide, round the whole outline
+  Rgb borderColour;                       // round the whole outline
+  int borderWidth;
   int shadowOffsetX, shadowOffsetY;
   int shadowDarknessPercent;
   int shadowSoftness;  // the shadow is shrunk by this and averaged over a box of this size
@@ -49,6 +50,7 @@ inline constexpr Settings k气球提示框1 = {
     .stemOffset = 16,
     .autoHideMs = 60000,
     .borderColour = {0, 0, 0},
+    .borderWidth = 1,
     .shadowOffsetX = 5,
     .shadowOffsetY = 3,
     .shadowDarknessPercent = 60,

@@ -1,6 +1,8 @@
 #pragma once
 // 气球提示框1, the main window's balloon notice. It owns one balloon window, made with the main
-// window and gone with it, and shows at most one balloon at a time.
+// window and gone with it, and shows at most one balloon at a time. Where the window system puts
+// windows where it likes, the balloon's text goes to the desktop's notification service instead;
+// it shows and hides there for the same causes as a drawn balloon.
 #include <QPointer>
 #include <QTimer>
 #include <functional>
@@ -13,12 +15,20 @@
 #include "balloon/balloon_settings.h"
 
 class BalloonInputWatch;
+class BalloonNotification;
 class BalloonWindow;
 class QWidget;
 
 class BalloonTip {
  public:
-  explicit BalloonTip(QWidget& mainWindow, const balloon::Settings& settings = balloon::k气球提示框1);
+  // Where balloons show: drawn in the balloon window at their place on the screen, or as notices
+  // of the desktop's notification service.
+  enum class Shows { InBalloonWindow, ThroughNotificationService };
+  // InBalloonWindow wherever the window system puts windows where they are asked to go.
+  static Shows WhereThisWindowSystemShows();
+
+  explicit BalloonTip(QWidget& mainWindow, const balloon::Settings& settings = balloon::k气球提示框1,
+                      Shows shows = WhereThisWindowSystemShows());
   ~BalloonTip();
   BalloonTip(const BalloonTip&) = delete;
   BalloonTip& operator=(const BalloonTip&) = delete;
@@ -45,18 +55,21 @@ class BalloonTip {
     bool hidesItself;
     balloon::Layout placement;
   };
-  // The balloon on the screen; nothing while hidden.
+  // The balloon on the screen (or the notice up); nothing while hidden.
   const std::optional<Shown>& Balloon() const { return shown_; }
   // The balloon window, while the main window lives.
   QWidget* Window() const;
 
  private:
-  // The shown balloon is gone: its timer stops and its close notification is raised.
+  void PutUpBalloonWindow(const QString& text);
+  // The shown balloon is gone: its timer stops, its notice is taken down and its close
+  // notification is raised.
   void Closed();
 
   const balloon::Settings settings_;
   QPointer<BalloonWindow> window_;
   std::unique_ptr<BalloonInputWatch> inputWatch_;
+  std::unique_ptr<BalloonNotification> notification_;  // only where balloons show as notices
   QTimer autoHide_;
   std::optional<Shown> shown_;
   std::function<void(std::string&, bool&)> showing_;

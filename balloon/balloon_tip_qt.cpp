@@ -6,7 +6,10 @@
 #include "ui/gbk_qt.h"
 #include "balloon/balloon_drawing.h"
 #include "balloon/balloon_input_watch.h"
+#include "balloon/balloon_notification_linux.h"
 #include "balloon/balloon_window.h"
+#include "balloon/window_placement_qt.h"
+#include "texts/system_texts.h"
 
 namespace {
 
@@ -18,12 +21,28 @@ balloon::Box Desktop() {
   return {desktop.x(), desktop.y(), desktop.width(), desktop.height()};
 }
 
+// Device pixels to the logical pixel on the screen that shows `point`.
+double DevicePixelRatioAt(QPoint point) {
+  const QScreen* screen = QGuiApplication::screenAt(point);
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  return screen ? screen->devicePixelRatio() : 1.0;
+}
+
 }  // namespace
 
-BalloonTip::BalloonTip(QWidget& mainWindow, const balloon::Settings& settings)
+BalloonTip::Shows BalloonTip::WhereThisWindowSystemShows() {
+  return WindowsGoWhereAsked() ? Shows::InBalloonWindow : Shows::ThroughNotificationService;
+}
+
+BalloonTip::BalloonTip(QWidget& mainWindow, const balloon::Settings& settings, Shows shows)
     : settings_(settings),
       window_(new BalloonWindow(&mainWindow)),
       inputWatch_(std::make_unique<BalloonInputWatch>([this] { HideBalloon(); })) {
+  if (shows == Shows::ThroughNotificationService) {
+    notification_ = std::make_unique<BalloonNotification>([this] {
+      if (shown_) Closed();
+    });
+  }
   autoHide_.setSingleShot(true);
   QObject::connect(&autoHide_, &QTimer::timeout, [this] { HideBalloon(); });
   QObject::connect(window_, &QObject::destroyed, &autoHide_, [this] {
@@ -32,7 +51,7 @@ BalloonTip::BalloonTip(QWidget& mainWindow, const balloon::Settings& settings)
 }
 
 void BalloonTip::MakeReady() {
-  if (!window_) return;
+  if (!window_ || notification_) return;
   window_->MakeReady();
   MeasureBalloonText(QStringLiteral(u"时M"), settings_);
 }
@@ -52,12 +71,17 @@ void BalloonTip::ShowBalloon(int x, int y, std::string_view text, int, bool auto
     return;
   }
 
-  const QString unicode = FromGbk(shown_->text);
-  shown_->placement =
-      balloon::PlaceBalloon(MeasureBalloonText(unicode, settings_), shown_->anchor, Desktop(), settings_);
-  const balloon::Box& place = shown_->placement.window;
-  window_->PutUp(DrawBalloon(shown_->placement, unicode, settings_), QPoint(place.x, place.y));
+  if (notification_) notification_->Show(FromGbk(texts::程序名), FromGbk(shown_->text));
+  else PutUpBalloonWindow(FromGbk(shown_->text));
   if (autoHide && settings_.autoHideMs > 0) autoHide_.start(settings_.autoHideMs);
+}
+
+void BalloonTip::PutUpBalloonWindow(const QString& text) {
+  shown_->placement =
+      balloon::PlaceBalloon(MeasureBalloonText(text, settings_), shown_->anchor, Desktop(), settings_);
+  const balloon::Box& place = shown_->placement.window;
+  const double ratio = DevicePixelRatioAt(QPoint(place.x, place.y));
+  window_->PutUp(DrawBalloon(shown_->placement, text, settings_, ratio), ratio, QPoint(place.x, place.y));
 }
 
 void BalloonTip::HideBalloon() {
@@ -69,6 +93,7 @@ void BalloonTip::HideBalloon() {
 void BalloonTip::Closed() {
   shown_.reset();
   autoHide_.stop();
+  if (notification_) notification_->Close();
   if (closed_) closed_();
 }
 

@@ -16,10 +16,11 @@ class BalloonWindow : public QWidget {
   // (Asking for its window id instead would give every control of the owner a native window.)
   void MakeReady() { create(); }
 
-  // Puts the layer (premultiplied ARGB) up at once with its top-left corner at `where` on the
-  // screen. Where a compositing manager runs, the window is translucent; elsewhere the layer is
-  // laid over a copy of what the screen shows beneath it now.
-  void PutUp(const balloon::Grid<std::uint32_t>& layer, QPoint where);
+  // Puts the layer (premultiplied ARGB, `ratio` device pixels to the logical pixel) up at once
+  // with its top-left corner at `where` on the screen. Where a compositing manager runs, the
+  // window is translucent; elsewhere the layer is laid over a copy of what the screen shows
+  // beneath it now.
+  void PutUp(const balloon::Grid<std::uint32_t>& layer, double ratio, QPoint where);
   // Takes the balloon down at once.
   void TakeDown();
 
@@ -27,7 +28,7 @@ class BalloonWindow : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QImage CopyOfScreenBeneath(QRect area) const;
+  QImage CopyOfScreenBeneath(QRect area, QSize pixels, double ratio) const;
 
   QImage picture_;
   // What the screen showed beneath the balloon when it came up. Until the event loop runs again

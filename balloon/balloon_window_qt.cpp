@@ -5,6 +5,7 @@
 #include <QRegion>
 #include <QScreen>
 #include <QTimer>
+#include <cmath>
 #include <vector>
 
 #include "balloon/balloon_layer.h"
@@ -12,10 +13,12 @@
 
 namespace {
 
-QImage ImageOf(const balloon::Grid<std::uint32_t>& grid, QImage::Format format) {
-  return QImage(reinterpret_cast<const uchar*>(grid.cells.data()), grid.width, grid.height,
-                grid.width * 4, format)
-      .copy();
+QImage ImageOf(const balloon::Grid<std::uint32_t>& grid, QImage::Format format, double ratio) {
+  QImage image = QImage(reinterpret_cast<const uchar*>(grid.cells.data()), grid.width, grid.height,
+                        grid.width * 4, format)
+                     .copy();
+  image.setDevicePixelRatio(ratio);
+  return image;
 }
 
 balloon::Grid<std::uint32_t> GridOf(const QImage& image) {
@@ -28,10 +31,14 @@ balloon::Grid<std::uint32_t> GridOf(const QImage& image) {
   return grid;
 }
 
-QRegion Shape(const balloon::Grid<std::uint32_t>& layer) {
+// The window's shape in logical pixels: every logical pixel that a covered device pixel touches.
+QRegion Shape(const balloon::Grid<std::uint32_t>& layer, double ratio) {
+  auto down = [ratio](int device) { return static_cast<int>(std::floor(device / ratio)); };
+  auto up = [ratio](int device) { return static_cast<int>(std::ceil(device / ratio)); };
   std::vector<QRect> rects;
   for (const balloon::Box& run : balloon::CoveredRuns(layer)) {
-    rects.emplace_back(run.x, run.y, run.width, run.height);
+    rects.push_back(
+        QRect(QPoint(down(run.x), down(run.y)), QPoint(up(run.Right()) - 1, up(run.Bottom()) - 1)));
   }
   QRegion shape;
   shape.setRects(rects.data(), static_cast<int>(rects.size()));
@@ -49,18 +56,19 @@ BalloonWindow::BalloonWindow(QWidget* owner)
   setFocusPolicy(Qt::NoFocus);
 }
 
-void BalloonWindow::PutUp(const balloon::Grid<std::uint32_t>& layer, QPoint where) {
-  const QRect area(where, QSize(layer.width, layer.height));
+void BalloonWindow::PutUp(const balloon::Grid<std::uint32_t>& layer, double ratio, QPoint where) {
+  const QSize pixels(layer.width, layer.height);
+  const QRect area(where, (QSizeF(pixels) / ratio).toSize());
   if (ScreenIsComposited()) {
-    picture_ = ImageOf(layer, QImage::Format_ARGB32_Premultiplied);
+    picture_ = ImageOf(layer, QImage::Format_ARGB32_Premultiplied, ratio);
     beneath_ = QImage();
   } else {
-    beneath_ = CopyOfScreenBeneath(area);
-    picture_ = ImageOf(balloon::LaidOver(layer, GridOf(beneath_)), QImage::Format_RGB32);
+    beneath_ = CopyOfScreenBeneath(area, pixels, ratio);
+    picture_ = ImageOf(balloon::LaidOver(layer, GridOf(beneath_)), QImage::Format_RGB32, ratio);
   }
   beneathArea_ = area;
   beneathStillOwed_ = false;
-  setMask(Shape(layer));
+  setMask(Shape(layer, ratio));
   setGeometry(area);
   show();
   update();
@@ -74,8 +82,9 @@ void BalloonWindow::TakeDown() {
   QTimer::singleShot(0, this, [this] { beneathStillOwed_ = false; });
 }
 
-QImage BalloonWindow::CopyOfScreenBeneath(QRect area) const {
-  QImage copy(area.size(), QImage::Format_RGB32);
+QImage BalloonWindow::CopyOfScreenBeneath(QRect area, QSize pixels, double ratio) const {
+  QImage copy(pixels, QImage::Format_RGB32);
+  copy.setDevicePixelRatio(ratio);
   copy.fill(Qt::black);
   QPainter painter(&copy);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -14,7 +14,21 @@ constexpr int kIndicatorSize = 12;
 constexpr int kCheckLabelSpacing = 3;
 constexpr int kButtonMargin = 2;
 
-QRect Inner(const QRect& rect) { return rect.adjusted(0, 0, -1, -1); }
+// A one-pixel frame round the edge of `rect`, as four filled bands a logical pixel wide. At any
+// scale each band covers at least one whole device pixel; a pen's line between pixel centres can
+// fall between device pixels and vanish.
+void DrawFrame(QPainter* painter, const QRect& rect, const QColor& colour) {
+  painter->fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), colour);
+  painter->fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), colour);
+  painter->fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), colour);
+  painter->fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), colour);
+}
+
+// `rect` filled with `fill` inside its frame.
+void DrawFramedPanel(QPainter* painter, const QRect& rect, const QColor& frame, const QBrush& fill) {
+  painter->fillRect(rect.adjusted(1, 1, -1, -1), fill);
+  DrawFrame(painter, rect, frame);
+}
 
 }  // namespace
 
@@ -34,27 +48,17 @@ void FlatBlueStyle::DrawButtonPanel(const QStyleOption* option, QPainter* painte
   } else if ((option->state & State_MouseOver) && (option->state & State_Enabled)) {
     fill = colours_.buttonHover;
   }
-  painter->save();
-  painter->setPen(FrameColour(option));
-  painter->setBrush(fill);
-  painter->drawRect(Inner(option->rect));
-  painter->restore();
+  DrawFramedPanel(painter, option->rect, FrameColour(option), fill);
 }
 
 void FlatBlueStyle::DrawFieldFrame(const QStyleOption* option, QPainter* painter) const {
-  painter->save();
-  painter->setPen(FrameColour(option));
-  painter->setBrush(Qt::NoBrush);
-  painter->drawRect(Inner(option->rect));
-  painter->restore();
+  DrawFrame(painter, option->rect, FrameColour(option));
 }
 
 void FlatBlueStyle::DrawCheckIndicator(const QStyleOption* option, QPainter* painter) const {
-  const QRect box = Inner(option->rect);
+  const QRect box = option->rect.adjusted(0, 0, -1, -1);
+  DrawFramedPanel(painter, option->rect, FrameColour(option), option->palette.base());
   painter->save();
-  painter->setPen(FrameColour(option));
-  painter->setBrush(option->palette.base());
-  painter->drawRect(box);
   if (option->state & (State_On | State_NoChange)) {
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(QPen(colours_.tick, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -71,15 +75,12 @@ void FlatBlueStyle::DrawCheckIndicator(const QStyleOption* option, QPainter* pai
 void FlatBlueStyle::DrawComboBox(const QStyleOptionComplex* option, QPainter* painter,
                                  const QWidget* widget) const {
   const QRect arrow = subControlRect(CC_ComboBox, option, SC_ComboBoxArrow, widget);
-  painter->save();
-  painter->setPen(FrameColour(option));
-  painter->setBrush(option->state & State_Enabled ? option->palette.base() : option->palette.button());
-  painter->drawRect(Inner(option->rect));
-  painter->setBrush((option->activeSubControls & SC_ComboBoxArrow) && (option->state & State_Sunken)
-                        ? colours_.buttonPressed
-                        : option->palette.button());
-  painter->drawRect(Inner(arrow.adjusted(-1, -1, 1, 1)));
-  painter->restore();
+  DrawFramedPanel(painter, option->rect, FrameColour(option),
+                  option->state & State_Enabled ? option->palette.base() : option->palette.button());
+  DrawFramedPanel(painter, arrow.adjusted(-1, -1, 1, 1), FrameColour(option),
+                  (option->activeSubControls & SC_ComboBoxArrow) && (option->state & State_Sunken)
+                      ? QBrush(colours_.buttonPressed)
+                      : option->palette.button());
   QStyleOption arrowOption = *option;
   arrowOption.rect = arrow.adjusted(2, 3, -2, -3);
   drawPrimitive(PE_IndicatorArrowDown, &arrowOption, painter, widget);
