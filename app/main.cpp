@@ -11,15 +11,17 @@
 #include "app/main_window.h"
 #include "app/main_window_events.h"
 #include "app/platform_choice.h"
+#include "app/qt_arguments.h"
 #include "notice/alarm_action.h"
 #include "notice/balloon_tip.h"
 #include "notice/melody_player.h"
 #include "notice/melody_synthesizer.h"
 #include "system/system_alarm_actions.h"
 
-int main(int argc, char** argv) {
+int main(int, char** argv) {
   ChooseQtPlatform();
-  QApplication app(argc, argv);
+  QtArguments qtArguments(argv);
+  QApplication app(qtArguments.count, qtArguments.values);
   WithdrawQtPlatformChoice();
   QGuiApplication::setDesktopFileName(QStringLiteral("zorvek-alarm-clock"));
   UseChineseQtTexts();
