@@ -29,8 +29,10 @@ void DropDownComboBox::showPopup() {
 // Qt makes the list as wide as the box and as tall as a number of its items; it is laid out again
 // here, under the box where there is room (else over it), within the screen.
 void DropDownComboBox::FitOpenList() {
+  const QScreen* onScreen = screen();
+  if (!onScreen) return;
   QWidget* list = view()->window();
-  const QRect screenArea = screen()->availableGeometry();
+  const QRect screenArea = onScreen->availableGeometry();
   const int frameHeight = list->height() - view()->viewport()->height();
   const int itemsHeight = count() * view()->sizeHintForRow(0);
   const int height = std::min(itemsHeight + frameHeight, kDroppedComboHeight - this->height());
