@@ -9,6 +9,7 @@
 
 #include "alarm/alarm_actions.h"
 #include "app/after_first_paint.h"
+#include "app/qt_arguments.h"
 #include "ui/chinese_qt_texts.h"
 #include "alarm/created_handler.h"
 #include "alarm/main_window.h"
@@ -21,9 +22,10 @@
 #include "alarm/system_alarm_actions.h"
 #include "system/keep_awake.h"
 
-int main(int argc, char** argv) {
+int main(int, char** argv) {
   ChooseQtPlatform();
-  QApplication app(argc, argv);
+  QtArguments qtArguments(argv);
+  QApplication app(qtArguments.count, qtArguments.values);
   WithdrawQtPlatformChoice();
   QGuiApplication::setDesktopFileName(QStringLiteral("zorvek-alarm-clock"));
   UseChineseQtTexts();

@@ -1,5 +1,6 @@
-// The command line that starts a program: built from a path and an argument text, and split back
-// into the program and its arguments. Standard C++ only.
+// The command line that starts a program: built from a path and an argument text, as one text
+// where a platform takes the program and its arguments together, and split into words, as the
+// argument text is on Linux. Standard C++ only.
 #pragma once
 
 #include <string>

@@ -1,12 +1,18 @@
-// Linux: posix_spawn of the program itself (or of xdg-open for a document), in a session of its
-// own, reaped by a watcher thread when it ends so that it never lingers as a zombie.
+// Linux: posix_spawn of the program itself (of /bin/sh for a script without "#!", of xdg-open for a
+// document), in a session of its own, reaped by a watcher thread when it ends so that it never
+// lingers as a zombie.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <iterator>
+#include <optional>
+#include <ranges>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -19,7 +25,9 @@ extern char** environ;
 
 namespace {
 
-enum class Lookup { kExactPath, kSearchPath };
+constexpr const char* kShell = "/bin/sh";
+// Where a program is looked for when PATH is not set.
+constexpr const char* kDefaultPath = "/bin:/usr/bin";
 
 class SpawnSettings {
  public:
@@ -54,42 +62,66 @@ void ReapWhenItEnds(pid_t pid) {
   }
 }
 
-void StartDetached(const std::string& program, const std::vector<std::string>& words, Lookup lookup) {
+// Starts FILE with the argument vector WORDS; posix_spawn's error, 0 once it runs.
+int StartDetached(const std::string& file, const std::vector<std::string>& words) {
   std::vector<char*> argv;
   for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(nullptr);
   const SpawnSettings settings;
   pid_t pid = 0;
-  const int failed = lookup == Lookup::kSearchPath
-                         ? posix_spawnp(&pid, program.c_str(), nullptr, settings.get(), argv.data(), environ)
-                         : posix_spawn(&pid, program.c_str(), nullptr, settings.get(), argv.data(), environ);
+  const int failed = posix_spawn(&pid, file.c_str(), nullptr, settings.get(), argv.data(), environ);
   if (!failed) ReapWhenItEnds(pid);
+  return failed;
 }
 
-bool IsProgramFile(const std::string& path) { return access(path.c_str(), X_OK) == 0; }
+// A file the kernel cannot execute (no binary, no "#!" line) is read by the shell, as the shell
+// itself runs it: the file and the program's arguments follow the shell's name.
+void StartProgram(const std::string& file, std::vector<std::string> words) {
+  if (StartDetached(file, words) != ENOEXEC) return;
+  words.front() = file;
+  words.insert(words.begin(), kShell);
+  StartDetached(kShell, words);
+}
 
-void OpenDocument(const std::string& path) { StartDetached("xdg-open", {"xdg-open", path}, Lookup::kSearchPath); }
-
-// A first word with a slash names a file: a program starts, anything else opens as a document.
-// A bare name is a program looked for on PATH.
-void Start(const std::vector<std::string>& words) {
-  const std::string& first = words.front();
-  if (first.find('/') == std::string::npos) {
-    StartDetached(first, words, Lookup::kSearchPath);
-    return;
-  }
+bool IsProgramFile(const std::string& path) {
   struct stat file {};
-  if (stat(first.c_str(), &file) != 0) return;
-  if (S_ISREG(file.st_mode) && IsProgramFile(first)) {
-    StartDetached(first, words, Lookup::kExactPath);
-  } else {
-    OpenDocument(first);
+  return stat(path.c_str(), &file) == 0 && S_ISREG(file.st_mode) && access(path.c_str(), X_OK) == 0;
+}
+
+// The first program file of that name in the folders of PATH (an empty folder is the current
+// one), as the shell looks a command up.
+std::optional<std::string> FoundOnPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  for (const auto folder : std::views::split(std::string_view(path ? path : kDefaultPath), ':')) {
+    std::string file = folder.empty() ? "." : std::string(folder.begin(), folder.end());
+    file += '/' + name;
+    if (IsProgramFile(file)) return file;
+  }
+  return std::nullopt;
+}
+
+void OpenDocument(const std::string& path) {
+  if (const auto opener = FoundOnPath("xdg-open")) StartDetached(*opener, {"xdg-open", path});
+}
+
+// A program with a slash in its name names a file: a program file starts, any other existing
+// file opens as a document. A bare name is a program looked for on PATH.
+void Start(const std::vector<std::string>& words) {
+  const std::string& program = words.front();
+  if (program.find('/') == std::string::npos) {
+    if (const auto file = FoundOnPath(program)) StartProgram(*file, words);
+  } else if (IsProgramFile(program)) {
+    StartProgram(program, words);
+  } else if (access(program.c_str(), F_OK) == 0) {
+    OpenDocument(program);
   }
 }
 
 }  // namespace
 
-void RunCommandLine(std::string_view commandLine) {
-  const std::vector<std::string> words = SplitCommandLine(commandLine);
-  if (!words.empty() && !words.front().empty()) Start(words);
+void RunCommandLine(std::string_view program, std::string_view arguments) {
+  if (program.empty()) return;
+  std::vector<std::string> words{std::string(program)};
+  std::ranges::move(SplitCommandLine(arguments), std::back_inserter(words));
+  Start(words);
 }

@@ -4,6 +4,12 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
+
+#include "ui/window_design.h"
 
 #include "ui/accessible_combo_box_qt.h"
 
@@ -22,6 +28,31 @@ void DropDownComboBox::showPopup() {
   // still comes before the list's own.
   view()->installEventFilter(this);
   QComboBox::showPopup();
+  FitOpenList();
+}
+
+// Qt makes the list as wide as the box and as tall as a number of its items; it is laid out again
+// here, under the box where there is room (else over it), within the screen.
+void DropDownComboBox::FitOpenList() {
+  const QScreen* onScreen = screen();
+  if (!onScreen) return;
+  QWidget* list = view()->window();
+  const QRect screenArea = onScreen->availableGeometry();
+  const int frameHeight = list->height() - view()->viewport()->height();
+  const int itemsHeight = count() * view()->sizeHintForRow(0);
+  const int height = std::min(itemsHeight + frameHeight, kDroppedComboHeight - this->height());
+  const bool scrolls = itemsHeight + frameHeight > height;
+  const int scrollBarWidth = view()->verticalScrollBar()->isVisible() ? view()->verticalScrollBar()->width() : 0;
+  const int frameWidth = list->width() - view()->viewport()->width() - scrollBarWidth;
+  const int itemsWidth = view()->sizeHintForColumn(0) +
+                         (scrolls ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view()) : 0);
+  const int width = std::clamp(itemsWidth + frameWidth, this->width(), screenArea.width());
+
+  const QPoint boxTop = mapToGlobal(QPoint(0, 0));
+  const int below = boxTop.y() + this->height();
+  const int top = below + height <= screenArea.bottom() + 1 ? below : boxTop.y() - height;
+  const int left = std::clamp(boxTop.x(), screenArea.left(), screenArea.right() + 1 - width);
+  list->setGeometry(left, top, width, height);
 }
 
 // Qt closes the open list as soon as it asks the list whether Esc is a shortcut, before the key

@@ -13,7 +13,9 @@ class OpenFileDialog {
   std::string FileName() const { return fileName_; }
 
   // Shows an open dialog over the owner, modal, and returns once it has closed: the default title,
-  // every file listed, the file must exist, the file-name field pre-filled with FileName().
+  // every file listed, the file must exist, the file-name field pre-filled with FileName() and
+  // its folder shown, or the user's home folder while FileName() is empty; files' sizes and dates
+  // in Chinese.
   // Confirming a file makes its full path FileName(); a cancel leaves FileName() as it was.
   // The program's timers keep ticking while it is open.
   void ShowOpen();

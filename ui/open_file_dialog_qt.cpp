@@ -1,6 +1,9 @@
 #include "ui/open_file_dialog.h"
 
+#include <QDir>
 #include <QFileDialog>
+
+#include "ui/chinese_file_details_qt.h"
 
 void OpenFileDialog::ShowOpen() {
   QFileDialog dialog(owner_);
@@ -9,7 +12,13 @@ void OpenFileDialog::ShowOpen() {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
-  if (!fileName_.empty()) dialog.selectFile(QString::fromStdString(fileName_));
+  dialog.setProxyModel(new ChineseFileDetails(&dialog));
+  // The folder of the last file confirmed, and the user's home folder until there is one.
+  if (fileName_.empty()) {
+    dialog.setDirectory(QDir::home());
+  } else {
+    dialog.selectFile(QString::fromStdString(fileName_));
+  }
   if (dialog.exec() != QDialog::Accepted) return;
   const QStringList chosen = dialog.selectedFiles();
   if (!chosen.isEmpty()) fileName_ = chosen.constFirst().toStdString();

@@ -53,8 +53,6 @@ QWidget* CreateControl(const ControlDesign& control, QWidget* parent) {
     case ControlKind::ComboBox: {
       auto* box = new DropDownComboBox(parent);
       if (control.list) FillList(box, *control.list);
-      const int rowHeight = box->fontMetrics().height() + 2;
-      box->setMaxVisibleItems((kDroppedComboHeight - control.rect.height) / rowHeight);
       return box;
     }
     case ControlKind::CheckBox:

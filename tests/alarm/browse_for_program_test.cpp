@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 #include "tests/alarm/system_ui_fixture.h"
 
@@ -78,6 +79,52 @@ TEST_F(BrowseForProgramTest, TheConfirmedFileComesBackAfterACancelAndFillsTheNex
     dialog.reject();
   });
   EXPECT_EQ(w().编辑框1.Content(), programA.toStdString());
+}
+
+// The dialog's list of files in detail, row by row: name, size, kind, last changed.
+QStringList DetailsOf(const QFileDialog& dialog, const QString& name) {
+  const auto* view = dialog.findChild<QTreeView*>("treeView");
+  const QAbstractItemModel* files = view->model();
+  QStringList details;
+  const bool listed = QTest::qWaitFor([&] {
+    for (int row = 0; row < files->rowCount(view->rootIndex()); ++row) {
+      const QModelIndex file = files->index(row, 0, view->rootIndex());
+      if (file.data().toString() != name) continue;
+      details.clear();
+      for (int column = 0; column < files->columnCount(view->rootIndex()); ++column)
+        details << file.siblingAtColumn(column).data().toString();
+      return !details.last().isEmpty();
+    }
+    return false;
+  });
+  return listed ? details : QStringList();
+}
+
+TEST_F(BrowseForProgramTest, FirstOpensInTheHomeFolderAndGivesFileDetailsInChinese) {
+  const QTemporaryDir home;
+  const QByteArray savedHome = qgetenv("HOME");
+  qputenv("HOME", home.path().toUtf8());
+  QFile notes(home.filePath("notes.txt"));
+  ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+  notes.write("hi");
+  notes.flush();
+  notes.setFileTime(QDateTime(QDate(2021, 3, 9), QTime(0, 7, 5)), QFileDevice::FileModificationTime);
+  notes.close();
+  ASSERT_TRUE(QDir(home.path()).mkdir("tools"));
+
+  Browse([&](QFileDialog& dialog) {
+    EXPECT_EQ(dialog.directory(), QDir(home.path()));
+    const QStringList file = DetailsOf(dialog, "notes.txt");
+    ASSERT_EQ(file.size(), 4);
+    EXPECT_EQ(file[1], QString::fromUtf8("2 字节"));
+    EXPECT_EQ(file[3], QStringLiteral("2021/3/9 00:07"));
+    const QStringList folder = DetailsOf(dialog, "tools");
+    ASSERT_EQ(folder.size(), 4);
+    EXPECT_EQ(folder[1], QString());
+    EXPECT_EQ(folder[2], QString::fromUtf8("文件夹"));
+    dialog.reject();
+  });
+  qputenv("HOME", savedHome);
 }
 
 TEST_F(BrowseForProgramTest, AFileThatDoesNotExistIsNotTaken) {

@@ -117,10 +117,10 @@ main_window_shown() {
   [[ -n $main_window ]]
 }
 
-# Starts $program (its output in $root/program.log, its pid in program_pid), waits for its main
-# window, gives that the focus and finds where its client area is.
+# Starts $program with ARGUMENTS, if any (its output in $root/program.log, its pid in
+# program_pid), waits for its main window, gives that the focus and finds where its client area is.
 start_program() {
-  start_group "$program" >"$root/program.log" 2>&1
+  start_group "$program" "$@" >"$root/program.log" 2>&1
   program_pid=$!
   wait_until 60 main_window_shown || fail "no main window within 60 s; windows: $(top_level_windows)"
   xdotool windowfocus --sync "$main_window"

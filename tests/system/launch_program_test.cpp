@@ -131,6 +131,37 @@ TEST_F(LaunchProgramTest, PassesTheArgumentTextSplitByQuotes) {
   EXPECT_THAT(WaitForRun(program, pid), ElementsAre("one", "two three", "four \"five\"", "six seven"));
 }
 
+TEST_F(LaunchProgramTest, StartsAPathWithQuotesOrATrailingBackslashAsItStands) {
+  for (const char* name : {"say \"hi\".sh", "\"wrapped\"", "ends in\\", "\" and \\\" \\"}) {
+    SCOPED_TRACE(name);
+    const fs::path program = folder_ / name;
+    MakeRecorder(program);
+
+    LaunchProgram(program.string(), "a 'b c'");
+
+    std::string pid;
+    EXPECT_THAT(WaitForRun(program, pid), ElementsAre("a", "b c"));
+  }
+}
+
+// The shell runs an executable file that the kernel cannot (no "#!" line) as a script of its own.
+TEST_F(LaunchProgramTest, RunsAnExecutableScriptWithoutItsFirstLineUnderTheShell) {
+  const std::string body = std::string(kRecorderScript).substr(std::string_view("#!/bin/sh\n").size());
+  const fs::path byPath = folder_ / "no first line";
+  const fs::path onPath = folder_ / "bin" / "alarm-test-headless";
+  for (const fs::path& script : {byPath, onPath}) {
+    std::ofstream(script) << body;
+    fs::permissions(script, fs::perms::owner_all);
+  }
+
+  LaunchProgram(byPath.string(), "x 'y z'");
+  LaunchProgram("alarm-test-headless", "");
+
+  std::string pid;
+  EXPECT_THAT(WaitForRun(byPath, pid), ElementsAre("x", "y z"));
+  EXPECT_THAT(WaitForRun(onPath, pid), IsEmpty());
+}
+
 TEST_F(LaunchProgramTest, FindsAProgramNamedWithoutAFolderOnThePath) {
   MakeRecorder(folder_ / "bin" / "alarm-test-tool");
 
