@@ -138,9 +138,13 @@ std::vector<Part> PartsShowingText(QWidget& window) {
   }
   for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
     if (view->model() && view->model()->rowCount(view->rootIndex()) > 0) {
+      // A selected row is drawn on the highlight; the rows around it on the base colour.
       QRect shown;
-      for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
-        shown |= view->visualRect(view->model()->index(row, 0, view->rootIndex()));
+      for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
+        const QModelIndex index = view->model()->index(row, 0, view->rootIndex());
+        if (view->selectionModel() && view->selectionModel()->isSelected(index)) continue;
+        shown |= view->visualRect(index);
+      }
       add(view->viewport(), shown & view->viewport()->rect(), QPalette::Base, QStringLiteral("items"));
     }
   }
