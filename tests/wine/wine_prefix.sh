@@ -7,7 +7,7 @@
 # FOLDER, and without Wine's debugging messages.
 set -euo pipefail
 command=$1
-folder=$2
+folder=$(realpath -m "$2")
 shift 2
 
 export WINEPREFIX=$folder/prefix
@@ -29,6 +29,12 @@ case $command in
     # each program starts at once.
     wineserver -p60
     in_chinese wineboot -i
+    # Wine falls back to code page 1252 without a word when it cannot use the locale.
+    if ! in_chinese wine reg query 'HKLM\System\CurrentControlSet\Control\Nls\CodePage' /v ACP |
+      grep -q 'REG_SZ *936'; then
+      echo "wine_prefix.sh: the prefix's ANSI code page is not 936" >&2
+      exit 1
+    fi
     ;;
   run)
     in_chinese wine "$@"
