@@ -1,11 +1,14 @@
 // The system's local clock on Windows: Windows' own clock in UTC, turned into local calendar
-// fields by Windows' time zone, or, where TZ is set, by the zone TZ names as the C runtime reads
-// it ("CST-8", "EST5EDT": a name, the hours west of UTC, a daylight-saving name if any).
+// fields by Windows' time zone, or, where TZ is set in the form the C runtime reads, by the zone
+// it names ("CST-8", "EST5EDT": three letters, the hours west of UTC, a daylight-saving name if
+// any). A TZ in any other form, such as a zone's name, which the C runtime would take for UTC,
+// leaves the clock to Windows' zone.
 #include <stdlib.h>
 #include <time.h>
 #include <windows.h>
 
 #include <chrono>
+#include <regex>
 
 #include "datetime/local_clock.h"
 
@@ -35,9 +38,10 @@ DateTimeFields FieldsAt(int64_t secondsSince1970) {
           static_cast<int32_t>(time.seconds().count())};
 }
 
-bool TzIsSet() {
+bool TzIsReadable() {
+  static const std::regex readable("^[A-Za-z]{3}[+-]?[0-9]");
   const char* tz = getenv("TZ");
-  return tz != nullptr && *tz != '\0';
+  return tz != nullptr && std::regex_search(tz, readable);
 }
 
 // Seconds to add to UTC for the zone TZ names. The C runtime knows whether a moment falls in
@@ -79,6 +83,6 @@ DateTimeFields SystemLocalClock() {
 
 DateTimeFields LocalFieldsAt(int64_t secondsSince1970) {
   const int64_t offset =
-      TzIsSet() ? TzOffsetAt(secondsSince1970) : SystemZoneOffsetAt(secondsSince1970);
+      TzIsReadable() ? TzOffsetAt(secondsSince1970) : SystemZoneOffsetAt(secondsSince1970);
   return FieldsAt(secondsSince1970 + offset);
 }

@@ -1,6 +1,7 @@
-// The local clock on Windows where TZ is not set: Windows' own time zone with its daylight-saving
-// rules. Runs with Windows' zone set to Central European Time (Wine takes it from the TZ of the
-// Unix process it starts in), then removes TZ from the program's environment.
+// The local clock on Windows where TZ does not name a zone in the C runtime's form: Windows' own
+// time zone with its daylight-saving rules. Runs with Windows' zone set to Central European Time
+// (Wine takes it from the TZ of the Unix process it starts in, and hands that TZ on to the
+// program, which cannot read it). Each test starts with TZ removed from the environment.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -30,6 +31,13 @@ TEST_F(SystemZone, GivesTheFieldsOfWindowsZoneWithItsDaylightSavingTime) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(LocalFieldsAt(c.secondsSince1970), c.fields) << c.what;
+  }
+}
+
+TEST_F(SystemZone, LeavesATzThatItCannotReadToWindowsZone) {
+  for (const char* tz : {"Europe/Berlin", ":/etc/localtime", "8", "CST"}) {
+    PutEnvironment("TZ", tz);
+    EXPECT_EQ(LocalFieldsAt(1625140800), (DateTimeFields{2021, 7, 1, 14, 0, 0})) << tz;
   }
 }
 

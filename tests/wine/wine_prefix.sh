@@ -14,8 +14,9 @@ export WINEPREFIX=$folder/prefix
 export WINEDEBUG=-all
 locales=$folder/locale
 chinese=zh_CN.UTF-8
-# The programs need neither the .NET nor the web-browser component, whose installers would ask.
-export WINEDLLOVERRIDES='mscoree,mshtml='
+# The programs need neither the .NET nor the web-browser component, whose installers would ask,
+# nor the desktop's menu entries for a prefix that lives as long as a test run.
+export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
 
 in_chinese() { LOCPATH=$locales LC_ALL=$chinese "$@"; }
 
