@@ -1,7 +1,7 @@
 // The system's local clock on Windows: Windows' own clock in UTC, turned into local calendar
 // fields by Windows' time zone, or, where TZ is set in the form the C runtime reads, by the zone
 // it names ("CST-8", "EST5EDT": three letters, the hours west of UTC, a daylight-saving name if
-// any). A TZ in any other form, such as a zone's name, which the C runtime would take for UTC,
+// any). A TZ in any other form, such as a zone's name, which the C runtime would misread,
 // leaves the clock to Windows' zone.
 #include <stdlib.h>
 #include <time.h>
