@@ -1,6 +1,6 @@
 // The program's one conversion between GBK (code page 936), in which its texts are kept and
 // compared, and UTF-8, in which the widgets, the file system and the process table name things.
-// Standard C++ over the C library's iconv.
+// Standard C++ over the C library's iconv; on Windows over the system's code page 936.
 //
 // One rule at its edges, the same both ways. A text cannot be converted when it holds a character
 // the other side lacks, a byte that starts no character, or a cut character (a lead byte whose

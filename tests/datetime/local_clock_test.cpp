@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "tests/datetime/environment.h"
 #include "tests/datetime/print_fields.h"
 
 namespace {
@@ -21,14 +22,14 @@ class LocalClock : public testing::Test {
   }
   void TearDown() override {
     if (savedTz_) {
-      setenv("TZ", savedTz_->c_str(), 1);
+      PutEnvironment("TZ", savedTz_->c_str());
     } else {
-      unsetenv("TZ");
+      RemoveFromEnvironment("TZ");
     }
     tzset();
     SetLocalClockSource({});
   }
-  static void SetTz(const char* tz) { setenv("TZ", tz, 1); }
+  static void SetTz(const char* tz) { PutEnvironment("TZ", tz); }
 
  private:
   std::optional<std::string> savedTz_;

@@ -43,6 +43,7 @@ TEST(Gbk, WhatUtf8CannotGiveGbkIsNothingOrMarked) {
       {"a character GBK lacks", "a😀b", "a?b"},
       {"another one, which must not become the same text", "a𠀀b", "a?b"},
       {"two of them", "١٢", "??"},
+      {"a private-use character, which GBK's user-defined area would take", "a\uE000b", "a?b"},
       {"a byte that starts no character", "a\xFF" "b", "a?b"},
       {"a lead byte without its continuation", "a\xE9" "b", "a?b"},
       {"a character cut at the end", "a\xE9\x97", "a?"},
@@ -58,6 +59,7 @@ TEST(Gbk, WhatGbkCannotGiveUtf8IsNothingOrMarked) {
   const Unconvertible cases[] = {
       {"a byte that starts no character", "a\xFF" "b", "a\uFFFD" "b"},
       {"a lead byte whose next byte cannot follow it", "a\x81\" b", "a\uFFFD\" b"},
+      {"a character of the user-defined area", "a\xAA\xA1" "b", "a\uFFFD\uFFFD" "b"},
       {"a character cut at the end", "ab\x81", "ab\uFFFD"},
       {"a cut character after a whole one", "\xC4\xEA\xC4", "年\uFFFD"},
   };
