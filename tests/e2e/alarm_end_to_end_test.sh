@@ -12,13 +12,9 @@ source "$here/main_window_driver.sh"
 
 begin_desktop_test e2e
 
-# Local time in a fixed zone, the same for the program and for the moment typed; Qt with none of
-# the machine's scaling or other settings (the program chooses X11 itself, on its DISPLAY).
-unset "${!QT_@}"
-export TZ=CST-8 LC_ALL=C.UTF-8
-make_private_home "$root"
-start_x_server "$root"
-start_buses "$root"
+# Local time in a fixed zone, the same for the program and for the moment typed.
+export TZ=CST-8
+start_private_session
 start_sound_server "$root"
 start_recording "$root/recording.raw"
 

@@ -11,11 +11,8 @@ source "$here/main_window_driver.sh"
 
 begin_desktop_test e2e-pause
 
-unset "${!QT_@}"
-export TZ=CST-8 LC_ALL=C.UTF-8
-make_private_home "$root"
-start_x_server "$root"
-start_buses "$root"
+export TZ=CST-8
+start_private_session
 start_sound_server "$root"
 start_recording "$root/recording.raw"
 

@@ -17,11 +17,7 @@ fi
 
 begin_desktop_test e2e-close
 
-unset "${!QT_@}"
-export LC_ALL=C.UTF-8
-make_private_home "$root"
-start_x_server "$root"
-start_buses "$root"
+start_private_session
 
 # A copy of sleep under a unique name, run by the user of id USER_ID (the group of the same id), the
 # leader of its own process group, last in started_groups.

@@ -26,6 +26,17 @@ begin_desktop_test() {
   trap 'exit 1' INT TERM HUP
 }
 
+# The desktop most tests run the program on: Qt with none of the machine's settings (the program
+# chooses X11 itself, on its DISPLAY), the C.UTF-8 locale, a home of the test's own, an X server and
+# the session and system buses.
+start_private_session() {
+  unset "${!QT_@}"
+  export LC_ALL=C.UTF-8
+  make_private_home "$root"
+  start_x_server "$root"
+  start_buses "$root"
+}
+
 end_desktop_test() {
   local status=$?
   if ((status != 0)) && [[ -s $output_log ]]; then

@@ -13,11 +13,7 @@ source "$here/main_window_driver.sh"
 
 begin_desktop_test e2e-esc
 
-unset "${!QT_@}"
-export LC_ALL=C.UTF-8
-make_private_home "$root"
-start_x_server "$root"
-start_buses "$root"
+start_private_session
 start_sound_server "$root"
 if [[ $window_manager == --window-manager ]]; then
   start_window_manager "$root"

@@ -13,11 +13,7 @@ source "$here/main_window_driver.sh"
 
 begin_desktop_test "e2e-awake-$mode"
 
-unset "${!QT_@}"
-export LC_ALL=C.UTF-8
-make_private_home "$root"
-start_x_server "$root"
-start_buses "$root"
+start_private_session
 
 reason=$(text_of 闹铃已设定)
 case $mode in

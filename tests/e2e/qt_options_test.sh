@@ -12,11 +12,7 @@ source "$here/main_window_driver.sh"
 
 begin_desktop_test e2e-qt-options
 
-unset "${!QT_@}"
-export LC_ALL=C.UTF-8
-make_private_home "$root"
-start_x_server "$root"
-start_buses "$root"
+start_private_session
 
 green=(0 200 0)
 echo "* { background: rgb(${green[0]},${green[1]},${green[2]}); }" >"$root/green.qss"

@@ -12,11 +12,7 @@ source "$here/main_window_driver.sh"
 
 begin_desktop_test e2e-quiet
 
-unset "${!QT_@}"
-export LC_ALL=C.UTF-8
-make_private_home "$root"
-start_x_server "$root"
-start_buses "$root"
+start_private_session
 # No sound server, and none that the sound libraries could find or start.
 export PULSE_SERVER=unix:$root/no-sound-server
 mkdir -p "$XDG_CONFIG_HOME/pulse"

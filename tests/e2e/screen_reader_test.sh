@@ -12,11 +12,7 @@ source "$here/main_window_driver.sh"
 
 begin_desktop_test e2e-screen-reader
 
-unset "${!QT_@}"
-export LC_ALL=C.UTF-8
-make_private_home "$root"
-start_x_server "$root"
-start_buses "$root"
+start_private_session
 
 # The accessibility bus, as a desktop session starts it: its launcher announces it on the session
 # bus as org.a11y.Bus and starts the bus and the registry of accessible programs.

@@ -12,11 +12,7 @@ source "$here/main_window_driver.sh"
 
 begin_desktop_test e2e
 
-unset "${!QT_@}"
-export LC_ALL=C.UTF-8
-make_private_home "$root"
-start_x_server "$root"
-start_buses "$root"
+start_private_session
 
 # A picture of a colour that nothing of the program is drawn in.
 colour=(0 200 0)
