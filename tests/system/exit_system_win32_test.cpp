@@ -47,7 +47,8 @@ TEST_F(ExitSystemTest, AsksForThePrivilegeThenForcesAShutdownForKind1AndARestart
   ExitSystem(1);
   exitAnswer = TRUE;
 
-  EXPECT_THAT(calls, ElementsAre("privilege", "exit 5 65535", "privilege", "exit 6 65535", "privilege", "exit 5 65535"));
+  EXPECT_THAT(calls, ElementsAre("privilege", "exit 5 65535", "privilege", "exit 6 65535",  //
+                                 "privilege", "exit 5 65535"));
 }
 
 TEST_F(ExitSystemTest, AnyOtherKindAsksNothing) {

@@ -24,10 +24,11 @@ bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) 
 int main() {
   wchar_t self[MAX_PATH];
   GetModuleFileNameW(nullptr, self, MAX_PATH);
-  std::ofstream(std::filesystem::path(std::wstring(self) + L".marker"), std::ios::app) << Utf8(GetCommandLineW()) << '\n';
+  const std::wstring program = self;
+  std::ofstream(std::filesystem::path(program + L".marker"), std::ios::app) << Utf8(GetCommandLineW()) << '\n';
   wchar_t release[MAX_PATH] = L"";
   GetEnvironmentVariableW(L"RELEASE", release, MAX_PATH);
   for (int waited = 0; waited < 400 && !Exists(release); ++waited) Sleep(50);
-  std::ofstream(std::filesystem::path(std::wstring(self) + L".done"));
+  std::ofstream(std::filesystem::path(program + L".done"));
   return 0;
 }
