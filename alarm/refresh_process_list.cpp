@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "system/process_list.h"
+#include "system/process_list_linux.h"
 
 void RefreshProcessList(MainWindowControls& w, const std::filesystem::path& procRoot) {
   w.进程组合框.ClearList();

@@ -1,10 +1,12 @@
-# The Windows build, cross-built with MinGW-w64 (cmake/mingw-w64-x86_64.cmake): so far the
-# standard-C++ cores, the date-time values, the program's texts, the Win32 front end of the
-# user interface and the main window with its own handlers, with their tests run under Wine.
+# The Windows build, cross-built with MinGW-w64 (cmake/mingw-w64-x86_64.cmake): the standard-C++
+# cores, the date-time values, the program's texts, the platform's services, the Win32 front end
+# of the user interface and the main window with its own handlers, with their tests run under
+# Wine.
 include(cmake/host_tools.cmake)
 
 add_subdirectory(texts)
 add_subdirectory(datetime)
+add_subdirectory(system)
 add_subdirectory(ui)
 add_subdirectory(alarm)
 # The program, once the services that its events reach are built for Windows too.

@@ -1,6 +1,6 @@
-// Linux: a pidfd holds on to the process while it is checked to be the one that was looked up, so
-// the kill cannot reach a newer process that has been given the same number. On a kernel without
-// pidfds the same check is made just before kill(2).
+// Linux: the process is killed (SIGKILL). A pidfd holds on to it while it is checked to be the one
+// that was looked up, so the kill cannot reach a newer process that has been given the same
+// number. On a kernel without pidfds the same check is made just before kill(2).
 #include <signal.h>
 #include <unistd.h>
 
@@ -13,6 +13,8 @@ extern "C" {
 #include <limits>
 
 #include "system/end_process.h"
+#include "system/end_process_linux.h"
+#include "system/process_snapshot_linux.h"
 #include "system/unique_fd_linux.h"
 
 namespace {
@@ -32,6 +34,8 @@ bool EndProcess(ProcessId id) {
   if (!IsStillTheProcess(id)) return false;
   return pidfd ? pidfd_send_signal(pidfd.get(), SIGKILL, nullptr, 0) == 0 : kill(pid, SIGKILL) == 0;
 }
+
+bool MayEndProcess(std::uint32_t number) { return MayEndProcess(number, "/proc"); }
 
 bool MayEndProcess(std::uint32_t number, const std::filesystem::path& procRoot) {
   const std::optional<ProcessOwner> owner = ReadProcessOwner(number, procRoot);

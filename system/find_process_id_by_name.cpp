@@ -1,31 +1,32 @@
 #include "system/find_process_id_by_name.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "system/end_process.h"
 #include "system/process_name.h"
 
 namespace {
 
-std::vector<ProcessEntry> RunningProgramsNamed(std::string_view name, const std::filesystem::path& procRoot) {
-  std::vector<ProcessEntry> named = TakeProcessSnapshot(procRoot);
-  std::erase_if(named, [name](const ProcessEntry& entry) {
-    return !entry.runsProgram || !ProcessNamesEqual(entry.exeFile, name);
-  });
-  return named;
+bool RunsProgramNamed(const ProcessEntry& entry, std::string_view name) {
+  return entry.runsProgram && ProcessNamesEqual(entry.exeFile, name);
 }
 
 }  // namespace
 
-ProcessId FindProcessIdByName(std::string_view name, const std::filesystem::path& procRoot) {
-  const std::vector<ProcessEntry> named = RunningProgramsNamed(name, procRoot);
-  const auto found = std::find_if(named.begin(), named.end(), [&procRoot](const ProcessEntry& entry) {
-    return MayEndProcess(entry.id.number, procRoot);
+ProcessId FirstProcessNamed(const std::vector<ProcessEntry>& snapshot, std::string_view name,
+                            const std::function<bool(std::uint32_t number)>& mayEnd) {
+  const auto found = std::ranges::find_if(snapshot, [&](const ProcessEntry& entry) {
+    return RunsProgramNamed(entry, name) && mayEnd(entry.id.number);
   });
-  return found == named.end() ? ProcessId{} : found->id;
+  return found == snapshot.end() ? ProcessId{} : found->id;
 }
 
-bool IsProgramRunning(std::string_view name, const std::filesystem::path& procRoot) {
-  return !RunningProgramsNamed(name, procRoot).empty();
+bool AnyProgramNamed(const std::vector<ProcessEntry>& snapshot, std::string_view name) {
+  return std::ranges::any_of(snapshot, [name](const ProcessEntry& entry) { return RunsProgramNamed(entry, name); });
 }
+
+ProcessId FindProcessIdByName(std::string_view name) {
+  return FirstProcessNamed(TakeProcessSnapshot(), name, [](std::uint32_t number) { return MayEndProcess(number); });
+}
+
+bool IsProgramRunning(std::string_view name) { return AnyProgramNamed(TakeProcessSnapshot(), name); }

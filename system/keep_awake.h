@@ -21,8 +21,10 @@ class KeepAwake {
   // Lets go of what Hold asked for, if it did. Returns at once.
   void LetGo();
 
- private:
+  // What is asked of the system, one kind per platform.
   class Requests;
+
+ private:
   std::unique_ptr<Requests> requests_;
   bool held_ = false;
 };

@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "system/bus_connection_linux.h"
-#include "system/keep_awake.h"
+#include "system/keep_awake_requests.h"
 #include "texts/gbk.h"
 #include "texts/system_texts.h"
 
@@ -66,17 +66,15 @@ QDBusUnixFileDescriptor InhibitThroughLogind(const QString& busAddress) {
   return inhibitor.isValid() ? inhibitor.value() : QDBusUnixFileDescriptor();
 }
 
-}  // namespace
-
-class KeepAwake::Requests {
+class BusRequests : public KeepAwake::Requests {
  public:
-  Requests() { sender_.setMaxThreadCount(1); }
+  BusRequests() { sender_.setMaxThreadCount(1); }
 
-  void Hold() {
+  void Hold() override {
     sender_.start([this, session = SessionBusAddress(), system = SystemBusAddress()] { Take(session, system); });
   }
 
-  void LetGo() {
+  void LetGo() override {
     sender_.start([this] { Release(); });
   }
 
@@ -102,18 +100,6 @@ class KeepAwake::Requests {
   QThreadPool sender_;
 };
 
-KeepAwake::KeepAwake() : requests_(std::make_unique<Requests>()) {}
+}  // namespace
 
-KeepAwake::~KeepAwake() { LetGo(); }
-
-void KeepAwake::Hold() {
-  if (held_) return;
-  held_ = true;
-  requests_->Hold();
-}
-
-void KeepAwake::LetGo() {
-  if (!held_) return;
-  held_ = false;
-  requests_->LetGo();
-}
+std::unique_ptr<KeepAwake::Requests> SystemKeepAwakeRequests() { return std::make_unique<BusRequests>(); }

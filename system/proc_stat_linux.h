@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "system/process_snapshot.h"
+#include "system/process_snapshot_linux.h"
 
 struct ProcStat {
   std::string command;  // the kernel's command name, between the parentheses

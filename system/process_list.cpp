@@ -1,9 +1,8 @@
 #include "system/process_list.h"
 
-#include "system/process_snapshot.h"
+std::vector<std::string> ProcessListNames() { return ProcessListNames(TakeProcessSnapshot()); }
 
-std::vector<std::string> ProcessListNames(const std::filesystem::path& procRoot) {
-  std::vector<ProcessEntry> snapshot = TakeProcessSnapshot(procRoot);
+std::vector<std::string> ProcessListNames(std::vector<ProcessEntry> snapshot) {
   if (snapshot.size() > kProcessListCapacity) snapshot.resize(kProcessListCapacity);
   std::vector<std::string> names;
   for (ProcessEntry& entry : snapshot) names.push_back(std::move(entry.exeFile));

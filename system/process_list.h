@@ -3,10 +3,14 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "system/process_snapshot.h"
+
 inline constexpr std::size_t kProcessListCapacity = 1024;
 
-std::vector<std::string> ProcessListNames(const std::filesystem::path& procRoot = "/proc");
+std::vector<std::string> ProcessListNames();
+
+// The same from a snapshot already taken.
+std::vector<std::string> ProcessListNames(std::vector<ProcessEntry> snapshot);

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "system/proc_stat_linux.h"
-#include "system/process_snapshot.h"
+#include "system/process_snapshot_linux.h"
 #include "system/unique_fd_linux.h"
 
 namespace {
@@ -87,6 +87,8 @@ UniqueFd OpenRoot(const std::filesystem::path& procRoot) {
 }
 
 }  // namespace
+
+std::vector<ProcessEntry> TakeProcessSnapshot() { return TakeProcessSnapshot("/proc"); }
 
 std::vector<ProcessEntry> TakeProcessSnapshot(const std::filesystem::path& procRoot) {
   std::vector<ProcessEntry> snapshot;

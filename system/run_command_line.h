@@ -5,9 +5,6 @@
 
 #include <string_view>
 
-// PROGRAM is one file name, taken as it stands (UTF-8, the file system's encoding): quotes and a
-// trailing backslash are part of the name. A name with a slash names a file; a bare name is a
-// program looked for on PATH. An executable file that is no binary and has no "#!" line runs
-// under /bin/sh, as the shell runs it. ARGUMENTS is the argument text, split into words by the
-// rules of SplitCommandLine.
+// PROGRAM is one file name, taken as it stands (UTF-8); ARGUMENTS is the argument text, handed to
+// the program as the platform hands a command line's arguments.
 void RunCommandLine(std::string_view program, std::string_view arguments);

@@ -1,6 +1,9 @@
 // Linux: posix_spawn of the program itself (of /bin/sh for a script without "#!", of xdg-open for a
 // document), in a session of its own, reaped by a watcher thread when it ends so that it never
-// lingers as a zombie.
+// lingers as a zombie. The program's name is taken as it stands: quotes and a trailing backslash
+// are part of it. A name with a slash names a file; a bare name is a program looked for on PATH.
+// An executable file that is no binary and has no "#!" line runs under /bin/sh, as the shell runs
+// it. The argument text is split into words by the rules of SplitCommandLine.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>

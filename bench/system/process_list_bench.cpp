@@ -14,7 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include "alarm/main_window.h"
-#include "system/process_list.h"
+#include "system/process_list_linux.h"
 #include "alarm/refresh_process_list.h"
 #include "tests/system/fake_proc_tree.h"
 

@@ -8,9 +8,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "system/find_process_id_by_name.h"
-#include "system/process_list.h"
-#include "system/process_snapshot.h"
+#include "system/find_process_id_by_name_linux.h"
+#include "system/process_list_linux.h"
+#include "system/process_snapshot_linux.h"
 #include "tests/system/fake_proc_tree.h"
 
 namespace {
