@@ -1,10 +1,14 @@
 # The Windows build, cross-built with MinGW-w64 (cmake/mingw-w64-x86_64.cmake): so far the
-# standard-C++ cores, the date-time values and the program's texts, with their tests run under
-# Wine.
+# standard-C++ cores (the date-time values, the program's texts, the melody and its player) and
+# the melody's stream on the system's MIDI output, with their tests run under Wine.
 include(cmake/host_tools.cmake)
 
 add_subdirectory(texts)
 add_subdirectory(datetime)
+add_subdirectory(melody)
+add_subdirectory(synth)
+
+include(packaging/windows/windows_packages.cmake)
 
 if(BUILD_TESTING)
   enable_testing()
