@@ -8,7 +8,12 @@ add_subdirectory(datetime)
 add_subdirectory(melody)
 add_subdirectory(synth)
 
+# The program's installer and portable zip, in build-windows/packages/, once the program is
+# part of this build.
 include(packaging/windows/windows_packages.cmake)
+if(TARGET zorvek-alarm-clock)
+  windows_packages(installer zorvek-alarm-clock ${CMAKE_BINARY_DIR}/packages ALL)
+endif()
 
 if(BUILD_TESTING)
   enable_testing()
