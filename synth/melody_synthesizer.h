@@ -77,5 +77,6 @@ class MelodySynthesizer {
   std::unique_ptr<Impl> impl_;
 };
 
-// The program's synthesizer: the first call starts loading it in the background.
+// The program's synthesizer: the first call, or the first OpenSynthesizerStream, starts loading
+// it in the background.
 void StartMelodySynthesizer();
