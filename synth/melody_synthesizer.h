@@ -19,6 +19,7 @@
 
 #include "melody/melody_notes.h"
 #include "melody/midi_output_stream.h"
+#include "synth/program_midi_stream.h"
 
 // One event as it reaches the synthesizer, in sample frames of the synthesizer's output.
 struct SynthesizerHandOff {
@@ -76,8 +77,6 @@ class MelodySynthesizer {
   std::unique_ptr<Impl> impl_;
 };
 
-// The program's synthesizer: the first call starts loading it in the background.
+// The program's synthesizer: the first call, or the first OpenSynthesizerStream, starts loading
+// it in the background.
 void StartMelodySynthesizer();
-// A MidiStreamOpener on the program's synthesizer (starts it if need be).
-std::unique_ptr<MidiOutputStream> OpenSynthesizerStream(std::uint16_t division,
-                                                        MidiOutputStream::BlockDone blockDone);
