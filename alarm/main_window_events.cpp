@@ -7,6 +7,7 @@
 #include "synth/melody_synthesizer.h"
 #include "alarm/browse_for_program.h"
 #include "alarm/refresh_process_list.h"
+#include "system/process_list.h"
 
 void WireMainWindowEvents(MainWindowControls& w, const AlarmActions& actions) {
   w.时钟1.OnTick([&w] { ShowClock(w); });
@@ -15,5 +16,5 @@ void WireMainWindowEvents(MainWindowControls& w, const AlarmActions& actions) {
   w.按钮4.OnClicked([] { OpenHelpWindow(); });
   w.按钮3.OnClicked([] { OpenAboutWindow(OpenSynthesizerStream); });
   w.按钮1.OnClicked([&w] { BrowseForProgram(w); });
-  w.进程组合框.OnListAboutToDropDown([&w] { RefreshProcessList(w); });
+  w.进程组合框.OnListAboutToDropDown([&w] { RefreshProcessList(w, ProcessListNames()); });
 }

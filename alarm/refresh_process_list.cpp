@@ -1,10 +1,6 @@
 #include "alarm/refresh_process_list.h"
 
-#include <string>
-
-#include "system/process_list_linux.h"
-
-void RefreshProcessList(MainWindowControls& w, const std::filesystem::path& procRoot) {
+void RefreshProcessList(MainWindowControls& w, const std::vector<std::string>& names) {
   w.进程组合框.ClearList();
-  for (const std::string& name : ProcessListNames(procRoot)) w.进程组合框.AppendItem(name);
+  for (const std::string& name : names) w.进程组合框.AppendItem(name);
 }

@@ -62,13 +62,13 @@ MainWindowControls& MainWindowForTheBox() { return mainWindow->Controls(); }
 
 void RefreshProcessListThisMachine(benchmark::State& state) {
   MainWindowControls& w = MainWindowForTheBox();
-  for (auto _ : state) RefreshProcessList(w);
+  for (auto _ : state) RefreshProcessList(w, ProcessListNames());
 }
 
 void RefreshProcessListFake1024(benchmark::State& state) {
   const FakeProcTree& proc = FakeProcOf1024();
   MainWindowControls& w = MainWindowForTheBox();
-  for (auto _ : state) RefreshProcessList(w, proc.root());
+  for (auto _ : state) RefreshProcessList(w, ProcessListNames(proc.root()));
 }
 
 void PsThisMachine(benchmark::State& state) {

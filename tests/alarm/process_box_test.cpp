@@ -49,7 +49,7 @@ TEST_F(ProcessBoxTest, ListsTheFirst1024ProcessesInOrderWithRepeatedNamesKept) {
   w().进程组合框.AppendItem("from before");
   w().进程组合框.SetText("typed");
 
-  RefreshProcessList(w(), proc.root());
+  RefreshProcessList(w(), ProcessListNames(proc.root()));
 
   EXPECT_THAT(Items(), ElementsAreArray(expected));
   EXPECT_EQ(w().进程组合框.Text(), "");
