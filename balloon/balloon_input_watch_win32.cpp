@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-namespace balloon {
 namespace {
 
 constexpr std::array<UINT, 15> kTakesBalloonDown = {
@@ -36,5 +35,3 @@ LRESULT CALLBACK BalloonInputWatch::MessageTaken(int code, WPARAM removal, LPARA
   }
   return CallNextHookEx(nullptr, code, removal, message);
 }
-
-}  // namespace balloon

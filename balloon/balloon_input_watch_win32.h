@@ -7,8 +7,6 @@
 
 #include <functional>
 
-namespace balloon {
-
 class BalloonInputWatch {
  public:
   // Watches the calling thread for as long as it lives.
@@ -23,5 +21,3 @@ class BalloonInputWatch {
   std::function<void()> takeDown_;
   HHOOK hook_;
 };
-
-}  // namespace balloon

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-namespace balloon {
 namespace {
 
 constexpr wchar_t kClassName[] = L"ZorvekBalloon";
@@ -22,7 +21,7 @@ void RegisterBalloonClass(WNDPROC procedure) {
 }
 
 // The layer as a top-down 32-bit bitmap: 0xAARRGGBB words are BGRA bytes, as layered windows take them.
-HBITMAP BitmapOf(const Grid<std::uint32_t>& layer, HDC dc) {
+HBITMAP BitmapOf(const balloon::Grid<std::uint32_t>& layer, HDC dc) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);
   info.bmiHeader.biWidth = layer.width;
@@ -52,7 +51,7 @@ BalloonWindow::~BalloonWindow() {
   DestroyWindow(window_);
 }
 
-void BalloonWindow::PutUp(const Grid<std::uint32_t>& layer, Point where, int hideAfterMs) {
+void BalloonWindow::PutUp(const balloon::Grid<std::uint32_t>& layer, balloon::Point where, int hideAfterMs) {
   if (!window_ || layer.cells.empty()) return;
   HDC screen = GetDC(nullptr);
   HDC memory = CreateCompatibleDC(screen);
@@ -113,5 +112,3 @@ LRESULT CALLBACK BalloonWindow::Procedure(HWND window, UINT message, WPARAM w, L
       return DefWindowProcW(window, message, w, l);
   }
 }
-
-}  // namespace balloon

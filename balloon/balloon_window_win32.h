@@ -11,8 +11,6 @@
 #include "balloon/balloon_geometry.h"
 #include "balloon/balloon_grid.h"
 
-namespace balloon {
-
 class BalloonWindow {
  public:
   // `tookItselfDown` runs whenever a balloon that is up goes for a reason of the window's own:
@@ -26,7 +24,7 @@ class BalloonWindow {
   // Puts the layer (premultiplied 0xAARRGGBB) up at once, its top-left corner at `where` on the
   // screen, without activating anything. With `hideAfterMs` above 0, it takes itself down after
   // that many milliseconds.
-  void PutUp(const Grid<std::uint32_t>& layer, Point where, int hideAfterMs);
+  void PutUp(const balloon::Grid<std::uint32_t>& layer, balloon::Point where, int hideAfterMs);
   // Takes the balloon down at once; `tookItselfDown` does not run.
   void TakeDown();
 
@@ -42,5 +40,3 @@ class BalloonWindow {
   bool up_ = false;
   std::function<void()> tookItselfDown_;
 };
-
-}  // namespace balloon
