@@ -29,6 +29,7 @@ wine_folder=$root/wine
 end_wine() {
   local status=$?
   "$here/wine_prefix.sh" end "$wine_folder" >/dev/null 2>&1 || true
+  set +e
   (exit "$status")
   end_desktop_test
 }
