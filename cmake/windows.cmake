@@ -1,11 +1,16 @@
 # The Windows build, cross-built with MinGW-w64 (cmake/mingw-w64-x86_64.cmake): so far the
-# standard-C++ cores, the date-time values and the program's texts, and the program's resources,
-# with their tests run under Wine.
+# standard-C++ cores, the date-time values, the program's texts, the Win32 front end of the
+# user interface and the main window with its own handlers, and the program's resources, with
+# their tests run under Wine.
 include(cmake/host_tools.cmake)
 enable_language(RC)
 
 add_subdirectory(texts)
 add_subdirectory(datetime)
+add_subdirectory(ui)
+add_subdirectory(alarm)
+# The program's resources, and the program once the services that its events reach are built
+# for Windows too.
 add_subdirectory(app)
 
 if(BUILD_TESTING)

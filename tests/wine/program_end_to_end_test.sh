@@ -3,7 +3,7 @@
 # main window appears with its title, the current-time label changes every second, an alarm armed
 # a few seconds ahead with no action ticked leaves the program running past its moment, the Help
 # and About windows open and close with Esc, and Esc in the main window ends the program with exit
-# code 0. The X server and the Wine prefix are the test's own, stopped also when it fails.
+# code 0. The Wine prefix and its X server are the test's own, stopped also when it fails.
 # Usage: program_end_to_end_test.sh PROGRAM.exe DESIGN_FILE TEXTS_FILE
 set -euo pipefail
 exe=$1 design_file=$2 texts_file=$3
@@ -35,10 +35,11 @@ end_wine() {
 }
 trap end_wine EXIT
 
+# The prefix comes with an X server of its own, on which its programs show their windows.
 make_private_home "$root"
-start_x_server "$root"
 "$here/wine_prefix.sh" start "$wine_folder" >"$root/prefix.log" 2>&1 ||
   fail "no Wine prefix: $(tail -5 "$root/prefix.log")"
+export DISPLAY=$(cat "$wine_folder/display")
 
 program=$here/wine_prefix.sh
 start_program run "$wine_folder" "$exe"
