@@ -1,13 +1,14 @@
-# The programs the build runs, built for the machine that builds, not cross-built: the host's
-# compiler builds cmake/host_tools/ in its own folder, and the cross build runs them from there
-# under their usual target names.
+# The programs the build runs, and the start-up timer that the Windows bench runs, built for the
+# machine that builds, not cross-built: the host's compiler builds cmake/host_tools/ in its own
+# folder, and the cross build runs them from there under their usual target names.
 include(ExternalProject)
 
 set(host_tools_dir ${CMAKE_BINARY_DIR}/host-tools)
-set(host_tools gbk_texts alarm_melody_generator draw_icon)
+# Each tool with its folder in the host build.
+set(host_tools tools/gbk_texts tools/alarm_melody_generator tools/draw_icon bench/startup/time_to_map)
 set(host_tool_files)
 foreach(tool IN LISTS host_tools)
-  list(APPEND host_tool_files ${host_tools_dir}/tools/${tool})
+  list(APPEND host_tool_files ${host_tools_dir}/${tool})
 endforeach()
 
 ExternalProject_Add(host_tools_build
@@ -18,8 +19,9 @@ ExternalProject_Add(host_tools_build
   BUILD_ALWAYS ON
   INSTALL_COMMAND "")
 
-foreach(tool IN LISTS host_tools)
+foreach(path IN LISTS host_tools)
+  get_filename_component(tool ${path} NAME)
   add_executable(${tool} IMPORTED GLOBAL)
-  set_target_properties(${tool} PROPERTIES IMPORTED_LOCATION ${host_tools_dir}/tools/${tool})
+  set_target_properties(${tool} PROPERTIES IMPORTED_LOCATION ${host_tools_dir}/${path})
   add_dependencies(${tool} host_tools_build)
 endforeach()

@@ -1,12 +1,16 @@
 // Draws the program's icon, a red alarm clock with two bells, designed on a 48 x 48 grid, and
-// writes it to the path given: as SVG when the path ends in ".svg", else as a PNG picture in
-// 24-bit colour, 48 x 48 pixels or as many as given.
+// writes it to the path given: as SVG when the path ends in ".svg", as a Windows icon file of
+// 16, 32, 48 and 256 pixels when it ends in ".ico", else as a PNG picture in 24-bit colour,
+// 48 x 48 pixels or as many as given.
 // Usage: draw_icon PATH [PIXELS]
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgGenerator>
+
+#include "tools/windows_icon_file.h"
 
 namespace {
 
@@ -77,9 +81,24 @@ bool WriteSvg(const QString& path) {
   return DrawIcon(svg, kSize);
 }
 
-bool WritePng(const QString& path, int pixels) {
+// The icon drawn `pixels` wide; a null image when it cannot be drawn.
+QImage Picture(int pixels) {
   QImage icon(pixels, pixels, QImage::Format_RGB888);
-  return DrawIcon(icon, pixels) && icon.save(path, "PNG");
+  return DrawIcon(icon, pixels) ? icon : QImage();
+}
+
+bool WritePng(const QString& path, int pixels) {
+  const QImage icon = Picture(pixels);
+  return !icon.isNull() && icon.save(path, "PNG");
+}
+
+bool WriteWindowsIcon(const QString& path) {
+  std::vector<QImage> pictures;
+  for (int pixels : {16, 32, 48, 256}) pictures.push_back(Picture(pixels));
+  const QByteArray file = WindowsIconFile(pictures);
+  QFile out(path);
+  return !file.isEmpty() && out.open(QIODevice::WriteOnly) && out.write(file) == file.size() &&
+         out.flush();
 }
 
 }  // namespace
@@ -90,6 +109,7 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const QString path = QString::fromLocal8Bit(argv[1]);
   if (path.endsWith(QStringLiteral(".svg"))) return argc == 2 && WriteSvg(path) ? 0 : 1;
+  if (path.endsWith(QStringLiteral(".ico"))) return argc == 2 && WriteWindowsIcon(path) ? 0 : 1;
   const int pixels = argc == 3 ? QString::fromLocal8Bit(argv[2]).toInt() : kSize;
   if (pixels <= 0) return 2;
   return WritePng(path, pixels) ? 0 : 1;

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# The Windows program under Wine on a private X server, used as a person would with xdotool: its
+# main window appears with its title, the current-time label changes every second, an alarm armed
+# a few seconds ahead with no action ticked leaves the program running past its moment, the Help
+# and About windows open and close with Esc, and Esc in the main window ends the program with exit
+# code 0. The Wine prefix and its X server are the test's own, stopped also when it fails.
+# Usage: program_end_to_end_test.sh PROGRAM.exe DESIGN_FILE TEXTS_FILE
+set -euo pipefail
+exe=$1 design_file=$2 texts_file=$3
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+e2e=$here/../e2e
+source "$e2e/desktop_test.sh"
+source "$e2e/main_window_driver.sh"
+
+# Selecting a box's text with the keys every Windows edit field knows.
+select_words() {
+  echo "$(click_words "$1" 8) key --clearmodifiers End shift+Home"
+}
+
+# The MD5 of what the screen shows in control NAME's rectangle.
+control_picture() {
+  local x y w h
+  read -r x y w h < <(control_on_screen "$1")
+  import -window root -crop "${w}x${h}+${x}+${y}" rgb:- | md5sum
+}
+
+begin_desktop_test wine-e2e
+wine_folder=$root/wine
+end_wine() {
+  local status=$?
+  "$here/wine_prefix.sh" end "$wine_folder" >/dev/null 2>&1 || true
+  set +e
+  (exit "$status")
+  end_desktop_test
+}
+trap end_wine EXIT
+
+# The prefix comes with an X server of its own, on which its programs show their windows.
+make_private_home "$root"
+"$here/wine_prefix.sh" start "$wine_folder" >"$root/prefix.log" 2>&1 ||
+  fail "no Wine prefix: $(tail -5 "$root/prefix.log")"
+export DISPLAY=$(cat "$wine_folder/display")
+
+program=$here/wine_prefix.sh
+start_program run "$wine_folder" "$exe"
+echo "the window titled '$(text_of 标题)' appeared"
+
+# 标签8 shows the time: two pictures of it 1.2 s apart differ.
+first=$(control_picture 标签8)
+sleep 1.2
+[[ $(control_picture 标签8) != "$first" ]] || fail "标签8 did not change in 1.2 s"
+echo "标签8 ticks"
+
+# An alarm with no action ticked: 按钮2 turns into its pause caption, and the program runs on
+# past the moment.
+start_button=$(control_picture 按钮2)
+arm_alarm_ahead
+wait_until 5 test "$(control_picture 按钮2)" != "$start_button" || fail "按钮2 did not change when clicked"
+while ((${EPOCHREALTIME%.*} < alarm_moment + 3)); do sleep 0.5; done
+alive "$program_pid" || fail "the program ended at the alarm moment"
+main_window_shown || fail "the main window is gone after the alarm moment"
+echo "armed with no action, the program ran on past the moment"
+
+# Help and About open from their buttons and Esc closes each, leaving the main window.
+xdotool mousemove --sync 2 2
+for button_title in 按钮4:帮助标题 按钮3:关于标题; do
+  button=${button_title%%:*} window_title=$(text_of "${button_title#*:}")
+  other_shown() { [[ -n $(window_titled "$window_title") ]]; }
+  other_gone() { ! other_shown; }
+  click_control "$button"
+  wait_until 10 other_shown || fail "$button opened no window titled '$window_title'"
+  xdotool key Escape
+  wait_until 5 other_gone || fail "Esc left the window '$window_title' open"
+  main_window_shown || fail "Esc in '$window_title' closed the main window"
+  echo "'$window_title' opened from $button and Esc closed it"
+done
+
+# Esc in the main window ends the program with exit code 0.
+xdotool windowfocus --sync "$main_window" key Escape
+wait_until 10 dead "$program_pid" || fail "Esc left the program running"
+wait "$program_pid" && status=0 || status=$?
+((status == 0)) || fail "the program ended with exit code $status after Esc"
+echo "PASS: Esc ended the program with exit code 0"
