@@ -6,6 +6,7 @@
 #include <fluidsynth.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -304,6 +305,21 @@ TEST_F(SynthesizerTest, StoppingOnePlayerLeavesTheOtherSounding) {
   alarm.StopMelody();
   Render(0.01);
   EXPECT_EQ(synthesizer.SoundingVoices(), 0);
+}
+
+// The synthesizer waits with few voices and makes the rest when a melody first plays: two
+// melodies at once sound more voices than the idle synthesizer keeps.
+TEST_F(SynthesizerTest, AMelodyGetsMoreVoicesThanTheIdleSynthesizerKeeps) {
+  ASSERT_EQ(synthesizer.WaitUntilLoaded(), MelodySynthesizer::State::kReady);
+  MelodyPlayer alarm{opener}, about{opener};
+  ASSERT_TRUE(alarm.PlayMelody(AlarmMelody, true));
+  ASSERT_TRUE(about.PlayMelody(AlarmMelody, true));
+  int most = 0;
+  for (int step = 0; step < 4000 && most <= 64; ++step) {
+    Render(0.01);
+    most = std::max(most, synthesizer.SoundingVoices());
+  }
+  EXPECT_GT(most, 64);
 }
 
 TEST_F(SynthesizerTest, PlayAndStop200TimesWithTwoPlayersLeavesNothingSounding) {
