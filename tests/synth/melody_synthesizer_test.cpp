@@ -307,19 +307,20 @@ TEST_F(SynthesizerTest, StoppingOnePlayerLeavesTheOtherSounding) {
   EXPECT_EQ(synthesizer.SoundingVoices(), 0);
 }
 
-// The synthesizer waits with few voices and makes the rest when a melody first plays: two
-// melodies at once sound more voices than the idle synthesizer keeps.
-TEST_F(SynthesizerTest, AMelodyGetsMoreVoicesThanTheIdleSynthesizerKeeps) {
+// The synthesizer waits with 64 voices and makes the rest when a melody first plays: two
+// melodies at once sound far more. (The count takes a moment to let go of a stolen voice: held
+// to 64, the two melodies show up to about 120.)
+TEST_F(SynthesizerTest, TwoMelodiesSoundMoreVoicesThanTheIdleSynthesizerKeeps) {
   ASSERT_EQ(synthesizer.WaitUntilLoaded(), MelodySynthesizer::State::kReady);
   MelodyPlayer alarm{opener}, about{opener};
   ASSERT_TRUE(alarm.PlayMelody(AlarmMelody, true));
   ASSERT_TRUE(about.PlayMelody(AlarmMelody, true));
   int most = 0;
-  for (int step = 0; step < 4000 && most <= 64; ++step) {
+  for (int step = 0; step < 1500 && most <= 3 * 64; ++step) {
     Render(0.01);
     most = std::max(most, synthesizer.SoundingVoices());
   }
-  EXPECT_GT(most, 64);
+  EXPECT_GT(most, 3 * 64);
 }
 
 TEST_F(SynthesizerTest, PlayAndStop200TimesWithTwoPlayersLeavesNothingSounding) {
