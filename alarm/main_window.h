@@ -1,23 +1,21 @@
 #pragma once
 // The main window, built from its design, with its controls.
-#include <QWidget>
 #include <memory>
 
 #include "alarm/main_window_controls.h"
+#include "ui/window_builder.h"
 
 class MainWindow {
  public:
   // nullptr when the window cannot be built.
   static std::unique_ptr<MainWindow> Build();
-  ~MainWindow();
 
   MainWindowControls& Controls() { return *controls_; }
-  QWidget& Widget() { return *window_; }
+  TopLevelWindow& Widget() { return *window_; }
 
  private:
-  MainWindow(std::unique_ptr<QWidget> window, std::unique_ptr<MainWindowControls> controls);
+  MainWindow(WindowPtr window, std::unique_ptr<MainWindowControls> controls);
 
-  std::unique_ptr<QWidget> window_;
   std::unique_ptr<MainWindowControls> controls_;
-  std::unique_ptr<QObject> closeWatcher_;
+  WindowPtr window_;  // goes first, before the controls that point into it
 };

@@ -1,39 +1,13 @@
 #include "alarm/main_window_controls.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
+#include "ui/control_finder.h"
 
-#include "ui/captioned_widgets_qt.h"
-#include "ui/drop_down_combo_box_qt.h"
-
-namespace {
-
-// Looks controls up by name and remembers whether any was missing.
-class ControlFinder {
- public:
-  explicit ControlFinder(QWidget* window) : window_(window) {}
-  bool FoundAll() const { return foundAll_; }
-
-  template <typename Widget>
-  Widget* Find(const char* name) {
-    auto* widget = window_->findChild<Widget*>(QString::fromUtf8(name));
-    foundAll_ = foundAll_ && widget != nullptr;
-    return widget;
-  }
-
- private:
-  QWidget* window_;
-  bool foundAll_ = true;
-};
-
-}  // namespace
-
-std::unique_ptr<MainWindowControls> MainWindowControls::Find(QWidget* window) {
+std::unique_ptr<MainWindowControls> MainWindowControls::Find(TopLevelWindow& window) {
   ControlFinder f(window);
-  auto button = [&](const char* name) { return PushButton(f.Find<CaptionedButton>(name)); };
-  auto label = [&](const char* name) { return Label(f.Find<CaptionedLabel>(name)); };
-  auto combo = [&](const char* name) { return ComboBox(f.Find<DropDownComboBox>(name)); };
-  auto check = [&](const char* name) { return CheckBox(f.Find<QCheckBox>(name)); };
+  auto button = [&](const char* name) { return f.FindPushButton(name); };
+  auto label = [&](const char* name) { return f.FindLabel(name); };
+  auto combo = [&](const char* name) { return f.FindComboBox(name); };
+  auto check = [&](const char* name) { return f.FindCheckBox(name); };
   auto controls = std::unique_ptr<MainWindowControls>(new MainWindowControls{
       button("按钮4"), button("按钮3"),
       label("标签13"), label("标签1"), label("标签8"), label("标签11"), label("标签12"),
@@ -46,11 +20,11 @@ std::unique_ptr<MainWindowControls> MainWindowControls::Find(QWidget* window) {
       label("标签9"),
       combo("进程组合框"),
       label("标签10"),
-      EditBox(f.Find<QLineEdit>("编辑框1")),
+      f.FindEditBox("编辑框1"),
       button("按钮1"),
       {}, {},
-      OpenFileDialog(window),
-      OwnerWindow(window)});
+      OpenFileDialog(&window),
+      OwnerWindow(&window)});
   if (!f.FoundAll()) return nullptr;
   return controls;
 }

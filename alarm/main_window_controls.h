@@ -7,7 +7,7 @@
 #include "ui/owner_window.h"
 #include "ui/timer.h"
 
-class QWidget;
+class TopLevelWindow;
 
 struct MainWindowControls {
   PushButton 按钮4, 按钮3;
@@ -27,5 +27,5 @@ struct MainWindowControls {
   OwnerWindow window;  // the main window itself
 
   // The controls of a window built from the main window's design; nullptr if one is missing.
-  static std::unique_ptr<MainWindowControls> Find(QWidget* window);
+  static std::unique_ptr<MainWindowControls> Find(TopLevelWindow& window);
 };

@@ -21,6 +21,7 @@
 #include "synth/melody_synthesizer.h"
 #include "alarm/system_alarm_actions.h"
 #include "system/keep_awake.h"
+#include "ui/top_level_window_qt.h"
 
 int main(int, char** argv) {
   ChooseQtPlatform();

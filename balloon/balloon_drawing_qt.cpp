@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <cmath>
 
-#include "ui/fonts.h"
+#include "ui/fonts_qt.h"
 #include "balloon/balloon_layer.h"
 #include "balloon/balloon_picture.h"
 #include "balloon/balloon_scaling.h"

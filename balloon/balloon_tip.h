@@ -3,8 +3,6 @@
 // window and gone with it, and shows at most one balloon at a time. Where the window system puts
 // windows where it likes, the balloon's text goes to the desktop's notification service instead;
 // it shows and hides there for the same causes as a drawn balloon.
-#include <QPointer>
-#include <QTimer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,10 +12,8 @@
 #include "balloon/balloon_geometry.h"
 #include "balloon/balloon_settings.h"
 
-class BalloonInputWatch;
-class BalloonNotification;
 class BalloonWindow;
-class QWidget;
+class TopLevelWindow;
 
 class BalloonTip {
  public:
@@ -27,7 +23,7 @@ class BalloonTip {
   // InBalloonWindow wherever the window system puts windows where they are asked to go.
   static Shows WhereThisWindowSystemShows();
 
-  explicit BalloonTip(QWidget& mainWindow, const balloon::Settings& settings = balloon::k气球提示框1,
+  explicit BalloonTip(TopLevelWindow& mainWindow, const balloon::Settings& settings = balloon::k气球提示框1,
                       Shows shows = WhereThisWindowSystemShows());
   ~BalloonTip();
   BalloonTip(const BalloonTip&) = delete;
@@ -58,19 +54,19 @@ class BalloonTip {
   // The balloon on the screen (or the notice up); nothing while hidden.
   const std::optional<Shown>& Balloon() const { return shown_; }
   // The balloon window, while the main window lives.
-  QWidget* Window() const;
+  BalloonWindow* Window() const;
 
  private:
-  void PutUpBalloonWindow(const QString& text);
+  // The platform's window, timer and watches behind the balloon.
+  struct Parts;
+
+  void PutUpBalloonWindow();
   // The shown balloon is gone: its timer stops, its notice is taken down and its close
   // notification is raised.
   void Closed();
 
   const balloon::Settings settings_;
-  QPointer<BalloonWindow> window_;
-  std::unique_ptr<BalloonInputWatch> inputWatch_;
-  std::unique_ptr<BalloonNotification> notification_;  // only where balloons show as notices
-  QTimer autoHide_;
+  std::unique_ptr<Parts> parts_;
   std::optional<Shown> shown_;
   std::function<void(std::string&, bool&)> showing_;
   std::function<void()> closed_;

@@ -1,7 +1,9 @@
 #include "balloon/balloon_tip.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 
 #include "ui/gbk_qt.h"
 #include "balloon/balloon_drawing.h"
@@ -10,6 +12,14 @@
 #include "balloon/balloon_window.h"
 #include "balloon/window_placement_qt.h"
 #include "texts/system_texts.h"
+#include "ui/top_level_window_qt.h"
+
+struct BalloonTip::Parts {
+  QPointer<BalloonWindow> window;
+  std::unique_ptr<BalloonInputWatch> inputWatch;
+  std::unique_ptr<BalloonNotification> notification;  // only where balloons show as notices
+  QTimer autoHide;
+};
 
 namespace {
 
@@ -34,31 +44,31 @@ BalloonTip::Shows BalloonTip::WhereThisWindowSystemShows() {
   return WindowsGoWhereAsked() ? Shows::InBalloonWindow : Shows::ThroughNotificationService;
 }
 
-BalloonTip::BalloonTip(QWidget& mainWindow, const balloon::Settings& settings, Shows shows)
-    : settings_(settings),
-      window_(new BalloonWindow(&mainWindow)),
-      inputWatch_(std::make_unique<BalloonInputWatch>([this] { HideBalloon(); })) {
+BalloonTip::BalloonTip(TopLevelWindow& mainWindow, const balloon::Settings& settings, Shows shows)
+    : settings_(settings), parts_(std::make_unique<Parts>()) {
+  parts_->window = new BalloonWindow(&mainWindow);
+  parts_->inputWatch = std::make_unique<BalloonInputWatch>([this] { HideBalloon(); });
   if (shows == Shows::ThroughNotificationService) {
-    notification_ = std::make_unique<BalloonNotification>([this] {
+    parts_->notification = std::make_unique<BalloonNotification>([this] {
       if (shown_) Closed();
     });
   }
-  autoHide_.setSingleShot(true);
-  QObject::connect(&autoHide_, &QTimer::timeout, [this] { HideBalloon(); });
-  QObject::connect(window_, &QObject::destroyed, &autoHide_, [this] {
+  parts_->autoHide.setSingleShot(true);
+  QObject::connect(&parts_->autoHide, &QTimer::timeout, [this] { HideBalloon(); });
+  QObject::connect(parts_->window, &QObject::destroyed, &parts_->autoHide, [this] {
     if (shown_) Closed();
   });
 }
 
 void BalloonTip::MakeReady() {
-  if (!window_ || notification_) return;
-  window_->MakeReady();
+  if (!parts_->window || parts_->notification) return;
+  parts_->window->MakeReady();
   MeasureBalloonText(QStringLiteral(u"时M"), settings_);
 }
 
 BalloonTip::~BalloonTip() {
   HideBalloon();
-  delete window_;
+  delete parts_->window;
 }
 
 void BalloonTip::ShowBalloon(int x, int y, std::string_view text, int, bool autoHide) {
@@ -66,34 +76,35 @@ void BalloonTip::ShowBalloon(int x, int y, std::string_view text, int, bool auto
   shown_ = Shown{{x, y}, std::string(text), autoHide, {}};
   bool cancel = false;
   if (showing_) showing_(shown_->text, cancel);
-  if (cancel || shown_->text.empty() || !window_) {
+  if (cancel || shown_->text.empty() || !parts_->window) {
     shown_.reset();
     return;
   }
 
-  if (notification_) notification_->Show(FromGbk(texts::程序名), FromGbk(shown_->text));
-  else PutUpBalloonWindow(FromGbk(shown_->text));
-  if (autoHide && settings_.autoHideMs > 0) autoHide_.start(settings_.autoHideMs);
+  if (parts_->notification) parts_->notification->Show(FromGbk(texts::程序名), FromGbk(shown_->text));
+  else PutUpBalloonWindow();
+  if (autoHide && settings_.autoHideMs > 0) parts_->autoHide.start(settings_.autoHideMs);
 }
 
-void BalloonTip::PutUpBalloonWindow(const QString& text) {
+void BalloonTip::PutUpBalloonWindow() {
+  const QString text = FromGbk(shown_->text);
   shown_->placement =
       balloon::PlaceBalloon(MeasureBalloonText(text, settings_), shown_->anchor, Desktop(), settings_);
   const balloon::Box& place = shown_->placement.window;
   const double ratio = DevicePixelRatioAt(QPoint(place.x, place.y));
-  window_->PutUp(DrawBalloon(shown_->placement, text, settings_, ratio), ratio, QPoint(place.x, place.y));
+  parts_->window->PutUp(DrawBalloon(shown_->placement, text, settings_, ratio), ratio, QPoint(place.x, place.y));
 }
 
 void BalloonTip::HideBalloon() {
   if (!shown_) return;
-  if (window_) window_->TakeDown();
+  if (parts_->window) parts_->window->TakeDown();
   Closed();
 }
 
 void BalloonTip::Closed() {
   shown_.reset();
-  autoHide_.stop();
-  if (notification_) notification_->Close();
+  parts_->autoHide.stop();
+  if (parts_->notification) parts_->notification->Close();
   if (closed_) closed_();
 }
 
@@ -103,4 +114,4 @@ void BalloonTip::OnBalloonShowing(std::function<void(std::string&, bool&)> handl
 
 void BalloonTip::OnBalloonClosed(std::function<void()> handler) { closed_ = std::move(handler); }
 
-QWidget* BalloonTip::Window() const { return window_; }
+BalloonWindow* BalloonTip::Window() const { return parts_->window; }

@@ -18,6 +18,7 @@
 #include "alarm/start_button.h"
 #include "alarm/main_window.h"
 #include "datetime/integer_text.h"
+#include "ui/top_level_window_qt.h"
 
 namespace {
 

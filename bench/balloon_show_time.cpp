@@ -17,6 +17,7 @@
 #include "balloon/balloon_tip.h"
 #include "balloon/screen_compositing.h"
 #include "texts/system_texts.h"
+#include "ui/top_level_window_qt.h"
 
 namespace {
 

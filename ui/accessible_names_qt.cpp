@@ -1,4 +1,4 @@
-#include "ui/accessible_names.h"
+#include "ui/accessible_names_qt.h"
 
 #include <QComboBox>
 #include <QLineEdit>

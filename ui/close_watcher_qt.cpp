@@ -3,6 +3,9 @@
 #include <QEvent>
 #include <QWidget>
 
+#include "ui/top_level_window_qt.h"
+#include "ui/window_builder.h"
+
 CloseWatcher::CloseWatcher(QWidget& window, std::function<void()> closing)
     : closing_(std::move(closing)) {
   window.installEventFilter(this);
@@ -11,4 +14,9 @@ CloseWatcher::CloseWatcher(QWidget& window, std::function<void()> closing)
 bool CloseWatcher::eventFilter(QObject*, QEvent* event) {
   if (event->type() == QEvent::Close) closing_();
   return false;
+}
+
+void OnWindowClosing(TopLevelWindow& window, std::function<void()> closing) {
+  // The window owns the watcher: it goes with the window.
+  (new CloseWatcher(window, std::move(closing)))->setParent(&window);
 }

@@ -2,17 +2,17 @@
 // The control-property model: the only way handlers read and write the windows. Texts are GBK
 // byte strings, except where a text names a file or a process: that is handed out and taken in
 // exactly as typed, in UTF-8 (the file system's and the process table's encoding), since GBK may
-// lack some of its characters. The Qt widgets stay behind these classes.
+// lack some of its characters. The platform's widgets stay behind these classes.
 #include <functional>
 #include <string>
 #include <string_view>
 
-class QAbstractButton;
-class QCheckBox;
-class QLineEdit;
+// The platform's widgets behind the controls.
 class CaptionedButton;
 class CaptionedLabel;
+class CheckBoxWidget;
 class DropDownComboBox;
+class EditBoxWidget;
 
 using Handler = std::function<void()>;
 
@@ -62,24 +62,24 @@ class ComboBox {
 
 class EditBox {
  public:
-  explicit EditBox(QLineEdit* widget) : widget_(widget) {}
+  explicit EditBox(EditBoxWidget* widget) : widget_(widget) {}
   // The box holds a path: exactly the text in the box, in UTF-8.
   std::string Content() const;
   // Bytes that are no UTF-8 show as U+FFFD.
   void SetContent(std::string_view utf8);
 
  private:
-  QLineEdit* widget_;
+  EditBoxWidget* widget_;
 };
 
 class CheckBox {
  public:
-  explicit CheckBox(QCheckBox* widget) : widget_(widget) {}
+  explicit CheckBox(CheckBoxWidget* widget) : widget_(widget) {}
   // 1 when the box is ticked at the moment of reading, else 0.
   int Checked() const;
   // 1 ticks the box, anything else clears it.
   void SetChecked(int checked);
 
  private:
-  QCheckBox* widget_;
+  CheckBoxWidget* widget_;
 };

@@ -1,12 +1,10 @@
 #include "ui/controls.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
-
 #include "ui/captioned_widgets_qt.h"
 #include "ui/drop_down_combo_box_qt.h"
 #include "ui/gbk_qt.h"
 #include "ui/literal_captions_qt.h"
+#include "ui/plain_widgets_qt.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/fonts.h"
+#include "ui/fonts_qt.h"
 
 #include <QString>
 #include <utility>

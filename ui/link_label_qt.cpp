@@ -5,6 +5,8 @@
 #include <string>
 
 #include "ui/open_in_browser.h"
+#include "ui/top_level_window_qt.h"
+#include "ui/web_link.h"
 
 namespace {
 
@@ -28,4 +30,11 @@ class OpenOnLeftPress : public QObject {
 void MakeLink(QLabel& label, std::string_view target) {
   label.setCursor(Qt::PointingHandCursor);
   label.installEventFilter(new OpenOnLeftPress(&label, target));
+}
+
+bool MakeLabelLink(TopLevelWindow& window, const char* labelName, std::string_view target) {
+  auto* label = window.findChild<QLabel*>(QString::fromUtf8(labelName));
+  if (!label) return false;
+  MakeLink(*label, target);
+  return true;
 }

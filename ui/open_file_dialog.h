@@ -3,11 +3,11 @@
 // last file the user confirmed in it, for as long as its window lives.
 #include <string>
 
-class QWidget;
+class TopLevelWindow;
 
 class OpenFileDialog {
  public:
-  explicit OpenFileDialog(QWidget* owner) : owner_(owner) {}
+  explicit OpenFileDialog(TopLevelWindow* owner) : owner_(owner) {}
 
   // UTF-8, the file system's encoding; empty until the user has confirmed a file.
   std::string FileName() const { return fileName_; }
@@ -21,6 +21,6 @@ class OpenFileDialog {
   void ShowOpen();
 
  private:
-  QWidget* owner_;
+  TopLevelWindow* owner_;
   std::string fileName_;
 };

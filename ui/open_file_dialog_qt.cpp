@@ -4,6 +4,7 @@
 #include <QFileDialog>
 
 #include "ui/chinese_file_details_qt.h"
+#include "ui/top_level_window_qt.h"
 
 void OpenFileDialog::ShowOpen() {
   QFileDialog dialog(owner_);

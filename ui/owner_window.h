@@ -3,11 +3,11 @@
 // show.
 #include <string_view>
 
-class QWidget;
+class TopLevelWindow;
 
 class OwnerWindow {
  public:
-  explicit OwnerWindow(QWidget* widget) : widget_(widget) {}
+  explicit OwnerWindow(TopLevelWindow* window) : window_(window) {}
 
   // A message box over the window with the text (UTF-8, since it may name a program exactly as
   // typed; shown as it is, never as markup) and the caption (GBK), one OK button and no icon,
@@ -16,5 +16,5 @@ class OwnerWindow {
   void ShowMessage(std::string_view utf8Text, std::string_view gbkCaption);
 
  private:
-  QWidget* widget_;
+  TopLevelWindow* window_;
 };

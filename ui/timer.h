@@ -3,10 +3,6 @@
 #include <functional>
 #include <memory>
 
-#include "system/unique_fd_linux.h"
-
-class QSocketNotifier;
-
 class Timer {
  public:
   Timer();
@@ -23,10 +19,12 @@ class Timer {
   void OnTick(std::function<void()> handler) { handler_ = std::move(handler); }
 
  private:
+  // What counts the periods on this platform.
+  struct Clock;
+
   void Elapsed();
 
-  UniqueFd fd_;  // a timer file descriptor, counting the periods that have passed
-  std::unique_ptr<QSocketNotifier> elapsed_;
+  std::unique_ptr<Clock> clock_;
   int period_ = 0;
   std::function<void()> handler_;
 };

@@ -1,20 +1,20 @@
 #include "ui/window_builder.h"
 
-#include <QCheckBox>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLineEdit>
-#include <QScreen>
 
-#include "ui/accessible_names.h"
+#include "ui/accessible_names_qt.h"
 #include "ui/captioned_widgets_qt.h"
 #include "ui/controls.h"
 #include "ui/drop_down_combo_box_qt.h"
 #include "ui/escape_closes_window_qt.h"
-#include "ui/fonts.h"
+#include "ui/fonts_qt.h"
 #include "ui/gbk_qt.h"
 #include "ui/literal_captions_qt.h"
+#include "ui/plain_widgets_qt.h"
+#include "ui/primary_screen.h"
+#include "ui/top_level_window_qt.h"
 #include "datetime/date_time.h"
 #include "datetime/local_clock.h"
 
@@ -56,9 +56,9 @@ QWidget* CreateControl(const ControlDesign& control, QWidget* parent) {
       return box;
     }
     case ControlKind::CheckBox:
-      return new QCheckBox(WithoutMnemonics(FromGbk(control.text)), parent);
+      return new CheckBoxWidget(WithoutMnemonics(FromGbk(control.text)), parent);
     case ControlKind::EditBox:
-      return new QLineEdit(parent);
+      return new EditBoxWidget(parent);
   }
   return nullptr;
 }
@@ -97,20 +97,18 @@ QIcon ProgramIcon() {
   return QGuiApplication::windowIcon();
 }
 
-// Centred within the primary screen's whole rectangle, which need not start at the desktop's
-// origin when there are several screens.
 void CentreOnPrimaryScreen(const WindowDesign& design, QWidget* window) {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect area = screen->geometry();
-  window->move(area.x() + (area.width() - design.outerWidth) / 2,
-               area.y() + (area.height() - design.outerHeight) / 2);
+  const std::optional<Rect> area = PrimaryScreenArea();
+  if (!area) return;
+  window->move(area->x + (area->width - design.outerWidth) / 2, area->y + (area->height - design.outerHeight) / 2);
 }
 
 }  // namespace
 
-std::unique_ptr<QWidget> BuildWindow(const WindowDesign& design) {
-  auto window = std::make_unique<QWidget>(nullptr, FrameButtons(design));
+void WindowDestroyer::operator()(TopLevelWindow* window) const { delete window; }
+
+WindowPtr BuildWindow(const WindowDesign& design) {
+  WindowPtr window(new TopLevelWindow(nullptr, FrameButtons(design)));
   window->setWindowTitle(WithoutModifiedMark(FromGbk(design.title)));
   window->setWindowIcon(ProgramIcon());
   window->setFont(DesignFont(kDefaultGuiFont));

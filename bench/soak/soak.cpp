@@ -29,6 +29,7 @@
 #include "balloon/balloon_tip.h"
 #include "melody/melody_player.h"
 #include "synth/melody_synthesizer.h"
+#include "ui/top_level_window_qt.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "tests/alarm/alarm_fixture.h"
 #include "tests/ui/wait_until.h"
+#include "ui/top_level_window_qt.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "tests/alarm/alarm_fixture.h"
 #include "tests/ui/modal_open.h"
 #include "tests/melody/virtual_midi_device.h"
+#include "ui/top_level_window_qt.h"
 
 namespace {
 constexpr std::uint64_t kSecond = 1'000'000;

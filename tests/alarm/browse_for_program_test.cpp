@@ -10,6 +10,7 @@
 #include <QTreeView>
 
 #include "tests/alarm/system_ui_fixture.h"
+#include "ui/top_level_window_qt.h"
 
 namespace {
 

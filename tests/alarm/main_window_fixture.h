@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "alarm/main_window.h"
+#include "ui/top_level_window_qt.h"
 
 class MainWindowTest : public testing::Test {
  protected:

@@ -19,6 +19,7 @@
 #include "tests/system/stand_in_logind.h"
 #include "tests/alarm/system_ui_fixture.h"
 #include "texts/system_texts.h"
+#include "ui/top_level_window_qt.h"
 
 namespace {
 

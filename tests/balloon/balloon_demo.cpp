@@ -20,6 +20,7 @@
 #include "alarm/balloon_alarm_action.h"
 #include "balloon/balloon_tip.h"
 #include "texts/system_texts.h"
+#include "ui/top_level_window_qt.h"
 
 namespace {
 

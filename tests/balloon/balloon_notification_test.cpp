@@ -12,6 +12,8 @@
 #include "tests/ui/wait_until.h"
 #include "tests/balloon/stand_in_notifications.h"
 #include "texts/system_texts.h"
+#include "ui/top_level_window_qt.h"
+#include "balloon/balloon_window.h"
 
 // Calls read as text in the test's messages.
 void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

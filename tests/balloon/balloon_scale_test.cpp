@@ -11,6 +11,8 @@
 #include "balloon/balloon_tip.h"
 #include "tests/alarm/main_window_fixture.h"
 #include "texts/system_texts.h"
+#include "ui/top_level_window_qt.h"
+#include "balloon/balloon_window.h"
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include "tests/alarm/main_window_fixture.h"
 #include "tests/ui/wait_until.h"
 #include "texts/system_texts.h"
+#include "ui/top_level_window_qt.h"
+#include "balloon/balloon_window.h"
 
 namespace {
 

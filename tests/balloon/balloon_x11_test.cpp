@@ -21,6 +21,8 @@
 #include "texts/system_texts.h"
 
 #include <X11/Xlib.h>
+#include "ui/top_level_window_qt.h"
+#include "balloon/balloon_window.h"
 
 namespace {
 

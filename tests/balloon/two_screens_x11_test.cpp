@@ -22,6 +22,7 @@
 #include "tests/balloon/balloon_on_screen.h"
 #include "tests/balloon/child_process.h"
 #include "tests/balloon/x_server_environment.h"
+#include "ui/top_level_window_qt.h"
 
 namespace {
 

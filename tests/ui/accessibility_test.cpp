@@ -8,6 +8,7 @@
 
 #include "tests/alarm/main_window_fixture.h"
 #include "texts/system_texts.h"
+#include "ui/top_level_window_qt.h"
 
 namespace {
 

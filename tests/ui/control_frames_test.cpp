@@ -10,6 +10,7 @@
 #include "ui/flat_blue_style_qt.h"
 #include "ui/theme.h"
 #include "tests/alarm/main_window_fixture.h"
+#include "ui/top_level_window_qt.h"
 
 namespace {
 

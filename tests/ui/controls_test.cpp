@@ -6,6 +6,7 @@
 
 #include "ui/gbk_qt.h"
 #include "tests/alarm/main_window_fixture.h"
+#include "ui/top_level_window_qt.h"
 
 TEST_F(MainWindowTest, TypedTextStaysExactlyAsTyped) {
   window->Widget().show();

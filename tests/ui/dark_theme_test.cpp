@@ -26,6 +26,7 @@
 #include "ui/program_palette_qt.h"
 #include "tests/ui/modal_open.h"
 #include "tests/melody/virtual_midi_device.h"
+#include "ui/top_level_window_qt.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "tests/alarm/main_window_fixture.h"
+#include "ui/top_level_window_qt.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "tests/alarm/main_window_fixture.h"
+#include "ui/top_level_window_qt.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "ui/window_builder.h"
 #include "tests/alarm/main_window_fixture.h"
 #include "tests/ui/modal_open.h"
+#include "ui/top_level_window_qt.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ TEST(LiteralCaptionTest, NoCaptionWriterGivesMarkupMnemonicsOrAModifiedMark) {
           {K::GroupBox, "分组框1", {0, 108, 200, 60}, "&g"},
           {K::CheckBox, "复选框1", {8, 20, 100, 16}, "&c", true, {}, {}, "分组框1"},
       }};
-  std::unique_ptr<QWidget> window = BuildWindow(design);
+  WindowPtr window = BuildWindow(design);
   ASSERT_NE(window, nullptr);
   ShowActive(*window);
   EXPECT_EQ(window->windowHandle()->title(), QStringLiteral("a[*]b"));
@@ -180,7 +181,7 @@ TEST(LiteralCaptionTest, NoCaptionWriterGivesMarkupMnemonicsOrAModifiedMark) {
 
 TEST(LiteralCaptionTest, MessageBoxShowsItsTextAndCaptionAsTheyAre) {
   const Picture picture;
-  QWidget owner;
+  TopLevelWindow owner;
   WhileOpen([&] { OwnerWindow(&owner).ShowMessage(picture.Markup(), "a[*]b"); }, [](QWidget& box) {
     EXPECT_EQ(box.windowHandle()->title(), QStringLiteral("a[*]b"));
     EXPECT_EQ(PicturePixels(&box), 0) << "the message box loaded the picture";

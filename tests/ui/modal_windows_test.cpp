@@ -148,3 +148,4 @@ TEST_F(MainWindowTest, WhileHelpIsOpenTheClockRunsAndTheMainWindowTakesNoInput) 
 }
 
 #include "modal_windows_test.moc"
+#include "ui/top_level_window_qt.h"
