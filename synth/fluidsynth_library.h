@@ -18,7 +18,6 @@
   X(fluid_synth_sfload)                 \
   X(fluid_synth_pin_preset)             \
   X(fluid_synth_set_channel_type)       \
-  X(fluid_synth_set_polyphony)          \
   X(fluid_synth_write_float)            \
   X(fluid_synth_get_active_voice_count) \
   X(fluid_synth_all_sounds_off)         \

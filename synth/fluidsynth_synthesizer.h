@@ -37,10 +37,6 @@ struct MelodySynthesizer::Impl {
   static constexpr int kGroups = 4;
   static constexpr int kChannelsPerGroup = 16;
   static constexpr int kMaxFinishedPerRender = 2 * kGroups;  // a stream holds two blocks
-  // Voices kept while nothing has played yet, and those the streams need: the alarm melody sounds
-  // up to 163 at once, and with the About window's melody beside it up to 256.
-  static constexpr int kIdleVoices = 64;
-  static constexpr int kStreamVoices = 256;
 
   explicit Impl(Options options) : options(std::move(options)) {
     due.reserve(kMaxFinishedPerRender * MidiBlock::kCapacity);
@@ -108,7 +104,6 @@ struct MelodySynthesizer::Impl {
   std::array<bool, kGroups> releasing{};
   // A channel plays the General MIDI default (program 0) until it is given an instrument.
   std::array<bool, kGroups * kChannelsPerGroup> hasInstrument{};
-  bool voicesForStreams = false;  // kStreamVoices made
   std::array<std::pair<SynthStream*, MidiBlock*>, kMaxFinishedPerRender> finished{};
   int finishedCount = 0;
 };

@@ -14,18 +14,11 @@ constexpr int kSustainPedal = 64;
 void MelodySynthesizer::Impl::Render(float* left, float* right, int count) {
   for (int done = 0; done < count; done += kStepFrames) {
     const int step = std::min(kStepFrames, count - done);
-    bool streamsRun = false;
     {
       std::lock_guard lock(mutex);
       TakeDue(frames + step);
       frames += step;
       inCallbacks = finishedCount > 0;
-      streamsRun = runningStreams > 0;
-    }
-    // The voices the streams need are made when one first runs; they stay.
-    if (streamsRun && !voicesForStreams) {
-      fluid->fluid_synth_set_polyphony(synth, kStreamVoices);
-      voicesForStreams = true;
     }
     for (int group = 0; group < kGroups; ++group) {
       if (silencing[group]) Silence(group);

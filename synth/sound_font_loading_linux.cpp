@@ -48,9 +48,6 @@ bool MelodySynthesizer::Impl::LoadSoundFont() {
   settings = fluid->new_fluid_settings();
   fluid->fluid_settings_setint(settings, "synth.midi-channels", kGroups * kChannelsPerGroup);
   fluid->fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
-  // FluidSynth allocates and writes every voice when it is made: an idle program keeps few, and
-  // the rendering makes the streams' voices when one first plays.
-  fluid->fluid_settings_setint(settings, "synth.polyphony", kIdleVoices);
   double rate = 0;
   fluid->fluid_settings_getnum(settings, "synth.sample-rate", &rate);
   auto* made = fluid->new_fluid_synth(settings);

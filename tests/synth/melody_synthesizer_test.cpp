@@ -6,7 +6,6 @@
 #include <fluidsynth.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -305,22 +304,6 @@ TEST_F(SynthesizerTest, StoppingOnePlayerLeavesTheOtherSounding) {
   alarm.StopMelody();
   Render(0.01);
   EXPECT_EQ(synthesizer.SoundingVoices(), 0);
-}
-
-// The synthesizer waits with 64 voices and makes the rest when a melody first plays: two
-// melodies at once sound far more. (The count takes a moment to let go of a stolen voice: held
-// to 64, the two melodies show up to about 120.)
-TEST_F(SynthesizerTest, TwoMelodiesSoundMoreVoicesThanTheIdleSynthesizerKeeps) {
-  ASSERT_EQ(synthesizer.WaitUntilLoaded(), MelodySynthesizer::State::kReady);
-  MelodyPlayer alarm{opener}, about{opener};
-  ASSERT_TRUE(alarm.PlayMelody(AlarmMelody, true));
-  ASSERT_TRUE(about.PlayMelody(AlarmMelody, true));
-  int most = 0;
-  for (int step = 0; step < 1500 && most <= 3 * 64; ++step) {
-    Render(0.01);
-    most = std::max(most, synthesizer.SoundingVoices());
-  }
-  EXPECT_GT(most, 3 * 64);
 }
 
 TEST_F(SynthesizerTest, PlayAndStop200TimesWithTwoPlayersLeavesNothingSounding) {
