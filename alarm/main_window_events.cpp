@@ -4,7 +4,7 @@
 #include "alarm/clock_display.h"
 #include "alarm/start_button.h"
 #include "alarm/help_about_windows.h"
-#include "synth/melody_synthesizer.h"
+#include "synth/program_midi_stream.h"
 #include "alarm/browse_for_program.h"
 #include "alarm/refresh_process_list.h"
 #include "system/process_list.h"

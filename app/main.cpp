@@ -7,20 +7,16 @@
 // user-interface thread.
 #include <QApplication>
 
-#include "alarm/alarm_actions.h"
 #include "app/after_first_paint.h"
 #include "app/qt_arguments.h"
 #include "ui/chinese_qt_texts.h"
 #include "alarm/created_handler.h"
 #include "alarm/main_window.h"
 #include "alarm/main_window_events.h"
+#include "alarm/program_alarm_actions.h"
 #include "ui/platform_choice_qt.h"
-#include "alarm/sound_alarm.h"
 #include "balloon/balloon_tip.h"
-#include "melody/melody_player.h"
 #include "synth/melody_synthesizer.h"
-#include "alarm/system_alarm_actions.h"
-#include "system/keep_awake.h"
 #include "ui/top_level_window_qt.h"
 
 int main(int, char** argv) {
@@ -33,15 +29,8 @@ int main(int, char** argv) {
   auto window = MainWindow::Build();
   if (!window) return -1;
   BalloonTip 气球提示框1(window->Widget());
-  MelodyPlayer alarmPlayer(OpenSynthesizerStream);
-  KeepAwake awake;
-  AlarmActions actions;
-  BindSystemActions(actions, window->Controls());
-  actions.soundAlarm = [&] { SoundAlarm(alarmPlayer, 气球提示框1); };
-  actions.silenceAlarm = [&] { SilenceAlarm(alarmPlayer); };
-  actions.keepAwake = [&] { awake.Hold(); };
-  actions.letSleep = [&] { awake.LetGo(); };
-  WireMainWindowEvents(window->Controls(), actions);
+  const ProgramAlarmActions actions(window->Controls(), 气球提示框1);
+  WireMainWindowEvents(window->Controls(), actions.Actions());
   MainWindowCreated(window->Controls());
   window->Widget().show();
   AfterFirstPaint(window->Widget(), [&] {

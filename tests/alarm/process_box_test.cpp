@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "alarm/refresh_process_list.h"
+#include "system/process_list_linux.h"
 #include "tests/system/child_processes.h"
 #include "tests/system/fake_proc_tree.h"
 #include "tests/alarm/system_ui_fixture.h"

@@ -16,13 +16,11 @@ install_dir="$drive/Program Files/$product"
 shortcut="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/$product.lnk"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\ZorvekAlarmClock'
 work=$(mktemp -d)
-x_server=
 program=
 
 finish() {
   "$wine_prefix" end "$folder" >/dev/null 2>&1 || true
   [[ -z $program ]] || wait "$program" 2>/dev/null || true
-  [[ -z $x_server ]] || { kill "$x_server" 2>/dev/null || true; wait "$x_server" 2>/dev/null || true; }
   rm -rf "$work"
 }
 trap finish EXIT
@@ -49,11 +47,9 @@ entry() {
   rm -f "$drive/entry.reg"
 }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-x_server=$!
-wait_until 10 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=:$(cat "$work/display")
+# The prefix comes with an X server of its own, where the installed program shows.
 "$wine_prefix" start "$folder" >/dev/null 2>&1 || fail "no Wine prefix"
+export DISPLAY=:$(head -n1 "$folder/display")
 
 (cd "$work" && cmake -E tar tf "$portable") >"$work/zip"
 [[ $(cat "$work/zip") == zorvek-alarm-clock.exe ]] || fail "the zip holds: $(cat "$work/zip")"

@@ -39,7 +39,7 @@ trap end_wine EXIT
 make_private_home "$root"
 "$here/wine_prefix.sh" start "$wine_folder" >"$root/prefix.log" 2>&1 ||
   fail "no Wine prefix: $(tail -5 "$root/prefix.log")"
-export DISPLAY=$(cat "$wine_folder/display")
+export DISPLAY=:$(head -n1 "$wine_folder/display")
 
 program=$here/wine_prefix.sh
 start_program run "$wine_folder" "$exe"
