@@ -71,7 +71,19 @@ case $command in
     fi
     ;;
   run)
-    in_chinese wine "$@"
+    # Now and then, with several programs starting at once, Wine's loader loses its connection
+    # to the server before the program has run at all ("wine client error"); such a start is
+    # made once more. Whatever the program itself does counts as it is.
+    errors=$(mktemp)
+    status=0
+    in_chinese wine "$@" 2>"$errors" || status=$?
+    if ((status != 0)) && grep -q '^wine client error' "$errors"; then
+      status=0
+      in_chinese wine "$@" 2>"$errors" || status=$?
+    fi
+    cat "$errors" >&2
+    rm -f "$errors"
+    exit "$status"
     ;;
   end)
     wineserver -k || true
