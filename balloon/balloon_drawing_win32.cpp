@@ -7,20 +7,12 @@
 
 #include "balloon/balloon_layer.h"
 #include "balloon/balloon_picture.h"
+#include "texts/wide_text_win32.h"
 
 namespace balloon {
 namespace {
 
 constexpr UINT kTextFormat = DT_LEFT | DT_TOP | DT_NOPREFIX | DT_EXPANDTABS;
-constexpr UINT kGbk = 936;
-
-std::wstring Wide(std::string_view text, UINT codePage) {
-  const int size = static_cast<int>(text.size());
-  std::wstring wide(MultiByteToWideChar(codePage, 0, text.data(), size, nullptr, 0), L'\0');
-  MultiByteToWideChar(codePage, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
-  return wide;
-}
-
 int ScreenDotsPerInch() {
   HDC screen = GetDC(nullptr);
   const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
@@ -46,8 +38,8 @@ bool FaceInstalled(const std::wstring& face) {
 
 // The settings' face, or its fallback where that face is missing, at its size on this screen.
 HFONT CreateBalloonFont(const Settings& s) {
-  std::wstring face = Wide(s.textFace, CP_UTF8);
-  if (!FaceInstalled(face)) face = Wide(s.textFallbackFace, CP_UTF8);
+  std::wstring face = WideFromUtf8Replacing(s.textFace);
+  if (!FaceInstalled(face)) face = WideFromUtf8Replacing(s.textFallbackFace);
   LOGFONTW font{};
   font.lfHeight = -MulDiv(s.textPoints, ScreenDotsPerInch(), 72);
   font.lfWeight = FW_NORMAL;
@@ -100,7 +92,7 @@ void DrawText(Grid<std::uint32_t>& colours, Box where, std::string_view text, co
   SetBkMode(context.Dc(), TRANSPARENT);
   SetTextColor(context.Dc(), RGB(s.textColour.red, s.textColour.green, s.textColour.blue));
   RECT box = {where.x, where.y, where.Right(), where.Bottom()};
-  const std::wstring wide = Wide(text, kGbk);
+  const std::wstring wide = WideFromGbkReplacing(text);
   DrawTextW(context.Dc(), wide.c_str(), static_cast<int>(wide.size()), &box, kTextFormat);
   GdiFlush();
   std::memcpy(colours.cells.data(), bits, bytes);
@@ -114,7 +106,7 @@ double ScreenScale() { return ScreenDotsPerInch() / double(USER_DEFAULT_SCREEN_D
 
 Size MeasureBalloonText(std::string_view text, const Settings& s) {
   TextContext context(s);
-  const std::wstring wide = Wide(text, kGbk);
+  const std::wstring wide = WideFromGbkReplacing(text);
   RECT box = {0, 0, 0, 0};
   DrawTextW(context.Dc(), wide.c_str(), static_cast<int>(wide.size()), &box, kTextFormat | DT_CALCRECT);
   return {box.right - box.left, box.bottom - box.top};

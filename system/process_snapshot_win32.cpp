@@ -6,7 +6,7 @@
 #include "system/creation_time_win32.h"
 #include "system/process_snapshot.h"
 #include "system/unique_handle_win32.h"
-#include "system/wide_text_win32.h"
+#include "texts/wide_text_win32.h"
 
 std::vector<ProcessEntry> TakeProcessSnapshot() {
   std::vector<ProcessEntry> entries;

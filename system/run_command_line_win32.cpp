@@ -8,7 +8,7 @@
 #include <string>
 
 #include "system/run_command_line.h"
-#include "system/wide_text_win32.h"
+#include "texts/wide_text_win32.h"
 
 void RunCommandLine(std::string_view program, std::string_view arguments) {
   const std::optional<std::wstring> file = WideFromUtf8(program);

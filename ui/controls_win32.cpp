@@ -39,14 +39,14 @@ void ComboBox::ClearList() {
 }
 
 void ComboBox::AppendItem(std::string_view utf8) {
-  SendMessageW(widget_->hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideFromUtf8(utf8).c_str()));
+  SendMessageW(widget_->hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideFromUtf8Replacing(utf8).c_str()));
 }
 
 void ComboBox::OnListAboutToDropDown(Handler handler) { widget_->aboutToDropDown = std::move(handler); }
 
 std::string EditBox::Content() const { return WindowTextUtf8(widget_->hwnd); }
 
-void EditBox::SetContent(std::string_view utf8) { SetWindowTextW(widget_->hwnd, WideFromUtf8(utf8).c_str()); }
+void EditBox::SetContent(std::string_view utf8) { SetWindowTextW(widget_->hwnd, WideFromUtf8Replacing(utf8).c_str()); }
 
 int CheckBox::Checked() const { return SendMessageW(widget_->hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0; }
 

@@ -13,5 +13,5 @@ HFONT CreateDesignFont(const FontDesign& font) {
   // A negative height asks for the characters' own height, without the space above them.
   return CreateFontW(-font.pixelHeight, 0, 0, 0, weight, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                     WideFromUtf8(font.face).c_str());
+                     WideFromUtf8Replacing(font.face).c_str());
 }

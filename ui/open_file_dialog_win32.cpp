@@ -27,7 +27,7 @@ std::wstring HomeFolder() {
 void OpenFileDialog::ShowOpen() {
   // The file-name field starts with the last file confirmed, which shows its folder.
   std::vector<wchar_t> path(kPathRoom, L'\0');
-  const std::wstring last = WideFromUtf8(fileName_);
+  const std::wstring last = WideFromUtf8Replacing(fileName_);
   if (last.size() < path.size()) last.copy(path.data(), last.size());
   const std::wstring home = HomeFolder();
   OPENFILENAMEW dialog{};

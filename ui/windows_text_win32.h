@@ -7,13 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "texts/wide_text_win32.h"
 #include "ui/window_design.h"
 
-std::wstring WideFromGbk(std::string_view gbk);
-// Bytes that are no UTF-8 become U+FFFD.
-std::wstring WideFromUtf8(std::string_view utf8);
-// Halves of surrogate pairs standing alone become U+FFFD.
-std::string Utf8FromWide(std::wstring_view wide);
 
 // A window of the class (ASCII) with a GBK text: its title or caption.
 HWND CreateWindowWithGbkText(DWORD exStyle, const char* className, std::string_view gbk, DWORD style,
