@@ -81,19 +81,7 @@ done
 escape_closes_only_the_popup 编辑框1 click 进程组合框 menu
 
 # With no list open, Esc closes the Help and About windows, each leaving the main window.
-for button_title in 按钮4:帮助标题 按钮3:关于标题; do
-  button=${button_title%%:*} window_title=$(text_of "${button_title#*:}")
-  other_shown() { [[ -n $(window_titled "$window_title") ]]; }
-  other_gone() { ! other_shown; }
-  click_control "$button"
-  wait_until 10 other_shown || fail "$button opened no window titled '$window_title'"
-  park_pointer
-  xdotool key Escape
-  wait_until 5 other_gone || fail "Esc left the window '$window_title' open"
-  sleep 1
-  main_window_shown || fail "Esc in '$window_title' closed the main window"
-  echo "Esc closed '$window_title' and nothing else"
-done
+escape_closes_help_and_about
 
 # Last, Esc in a box with its list closed closes the main window, and the program ends.
 click_control 组合框4 8

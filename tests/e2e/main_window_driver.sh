@@ -117,6 +117,25 @@ main_window_shown() {
   [[ -n $main_window ]]
 }
 
+# Help and About open from their buttons (按钮4, 按钮3), and Esc, with the pointer parked in the
+# screen's corner, closes each and leaves the main window.
+escape_closes_help_and_about() {
+  local button_title button window_title
+  for button_title in 按钮4:帮助标题 按钮3:关于标题; do
+    button=${button_title%%:*} window_title=$(text_of "${button_title#*:}")
+    click_control "$button"
+    wait_until 10 window_titled_shown "$window_title" || fail "$button opened no window titled '$window_title'"
+    xdotool mousemove --sync 2 2
+    xdotool key Escape
+    wait_until 5 window_titled_gone "$window_title" || fail "Esc left the window '$window_title' open"
+    sleep 1
+    main_window_shown || fail "Esc in '$window_title' closed the main window"
+    echo "Esc closed '$window_title' and nothing else"
+  done
+}
+window_titled_shown() { [[ -n $(window_titled "$1") ]]; }
+window_titled_gone() { ! window_titled_shown "$1"; }
+
 # Starts $program with ARGUMENTS, if any (its output in $root/program.log, its pid in
 # program_pid), waits for its main window, gives that the focus and finds where its client area is.
 start_program() {

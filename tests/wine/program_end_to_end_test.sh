@@ -62,18 +62,7 @@ main_window_shown || fail "the main window is gone after the alarm moment"
 echo "armed with no action, the program ran on past the moment"
 
 # Help and About open from their buttons and Esc closes each, leaving the main window.
-xdotool mousemove --sync 2 2
-for button_title in 按钮4:帮助标题 按钮3:关于标题; do
-  button=${button_title%%:*} window_title=$(text_of "${button_title#*:}")
-  other_shown() { [[ -n $(window_titled "$window_title") ]]; }
-  other_gone() { ! other_shown; }
-  click_control "$button"
-  wait_until 10 other_shown || fail "$button opened no window titled '$window_title'"
-  xdotool key Escape
-  wait_until 5 other_gone || fail "Esc left the window '$window_title' open"
-  main_window_shown || fail "Esc in '$window_title' closed the main window"
-  echo "'$window_title' opened from $button and Esc closed it"
-done
+escape_closes_help_and_about
 
 # Esc in the main window ends the program with exit code 0.
 xdotool windowfocus --sync "$main_window" key Escape
