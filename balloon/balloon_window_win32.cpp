@@ -80,7 +80,6 @@ void BalloonWindow::TakeDown() {
   ShowWindow(window_, SW_HIDE);
 }
 
-
 void BalloonWindow::WentByItself() {
   if (!IsUp()) return;
   TakeDown();

@@ -4,11 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <functional>
 #include <memory>
-#include <thread>
 
 #include "balloon/balloon_drawing_win32.h"
 #include "balloon/balloon_input_watch_win32.h"
@@ -16,26 +13,12 @@
 #include "balloon/balloon_pixel.h"
 #include "balloon/balloon_scaling.h"
 #include "balloon/balloon_window_win32.h"
+#include "tests/balloon/other_program_win32.h"
+#include "tests/ui/run_messages_win32.h"
 #include "texts/system_texts.h"
 
 namespace balloon {
 namespace {
-
-// Runs the thread's messages, as the program's loop does, until `done` or `ms` have passed.
-bool RunMessagesUntil(const std::function<bool()>& done, int ms) {
-  const ULONGLONG end = GetTickCount64() + ms;
-  while (!done() && GetTickCount64() < end) {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
-    }
-    Sleep(5);
-  }
-  return done();
-}
-
-void RunMessagesFor(int ms) { RunMessagesUntil([] { return false; }, ms); }
 
 Box Desktop() {
   return {GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
@@ -231,40 +214,6 @@ TEST_F(BalloonWindowTest, GoesWithItsOwner) {
   EXPECT_FALSE(window->IsUp());
   EXPECT_EQ(tookItselfDown, 1);
 }
-
-// Another program's window, made on a thread of its own: activation moving to it is the program
-// losing the activation.
-class OtherProgram {
- public:
-  OtherProgram() {
-    thread_ = std::thread([this] {
-      HWND window = CreateWindowExW(0, L"BalloonTestMain", L"other", WS_POPUP | WS_VISIBLE, 50, 50, 200, 100,
-                                    nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-      threadId_ = GetCurrentThreadId();
-      window_ = window;
-      MSG message;
-      while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
-      DestroyWindow(window);
-    });
-    RunMessagesUntil([&] { return window_ != nullptr; }, 2000);
-  }
-  ~OtherProgram() {
-    PostThreadMessageW(threadId_, WM_QUIT, 0, 0);
-    thread_.join();
-  }
-  void Activate() {
-    // Activation is handed over from the thread that has it.
-    SetForegroundWindow(window_);
-    RunMessagesUntil([&] { return GetForegroundWindow() == window_; }, 2000);
-    RunMessagesFor(200);  // the news reaching this program's windows
-  }
-  HWND Window() const { return window_; }
-
- private:
-  std::thread thread_;
-  std::atomic<DWORD> threadId_ = 0;
-  std::atomic<HWND> window_ = nullptr;
-};
 
 TEST_F(BalloonWindowTest, TakesItselfDownWhenTheProgramLosesTheActivation) {
   OtherProgram other;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "ui/message_loop_win32.h"
+#include "tests/ui/run_messages_win32.h"
 #include "ui/timer.h"
 
 namespace {
@@ -16,14 +16,7 @@ class TickClock {
     });
   }
   long long FirstTick() const { return firstTick_; }
-  void Run(int milliseconds) {
-    const ULONGLONG end = GetTickCount64() + milliseconds;
-    MSG message;
-    while (GetTickCount64() < end) {
-      while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) HandleMessage(message);
-      Sleep(5);
-    }
-  }
+  void Run(int milliseconds) { RunMessagesFor(milliseconds); }
 
  private:
   ULONGLONG start_;

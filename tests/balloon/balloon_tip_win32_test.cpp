@@ -1,0 +1,199 @@
+// The balloon component on the Windows main window: showing, and each cause that takes a balloon
+// down raising the closed notification once.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "alarm/main_window.h"
+#include "balloon/balloon_tip.h"
+#include "balloon/balloon_window_win32.h"
+#include "tests/balloon/other_program_win32.h"
+#include "tests/ui/run_messages_win32.h"
+#include "texts/system_texts.h"
+#include "ui/widgets_win32.h"
+
+namespace {
+
+balloon::Settings HidingAfter(int milliseconds) {
+  balloon::Settings settings = balloon::k气球提示框1;
+  settings.autoHideMs = milliseconds;
+  return settings;
+}
+
+class BalloonTipTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    window = MainWindow::Build();
+    ASSERT_NE(window, nullptr);
+    ShowWindow(Main(), SW_SHOW);
+    ASSERT_TRUE(Activate());
+    Make(balloon::k气球提示框1);
+  }
+
+  HWND Main() { return window->Widget().hwnd; }
+  HWND Control(const char* name) { return window->Widget().Control(name)->hwnd; }
+  bool Activate() {
+    SetForegroundWindow(Main());
+    return RunMessagesUntil([&] { return GetForegroundWindow() == Main(); }, 2000);
+  }
+
+  void Make(const balloon::Settings& settings) {
+    tip = std::make_unique<BalloonTip>(window->Widget(), settings);
+    closed = 0;
+    tip->OnBalloonClosed([this] { ++closed; });
+  }
+
+  void Show(bool autoHide = false) {
+    tip->ShowBalloon(400, 300, texts::时间到了, -1, autoHide);
+    RunMessagesFor(50);
+  }
+  bool Shown() const { return tip->Balloon().has_value() && IsWindowVisible(tip->Window()->Handle()); }
+  // Runs the messages until the balloon is down, and a while after, so that a second notification
+  // would be seen.
+  bool GoesDown() {
+    const bool down = RunMessagesUntil([&] { return !Shown(); }, 2000);
+    RunMessagesFor(200);
+    return down;
+  }
+
+  std::unique_ptr<MainWindow> window;
+  std::unique_ptr<BalloonTip> tip;
+  int closed = 0;
+};
+
+TEST_F(BalloonTipTest, ShowsAtOnceAtItsPlaceWithoutTakingTheActivation) {
+  Show();
+  ASSERT_TRUE(Shown());
+  const BalloonTip::Shown& shown = *tip->Balloon();
+  EXPECT_EQ(shown.anchor, (balloon::Point{400, 300}));
+  EXPECT_EQ(shown.text, texts::时间到了);
+  EXPECT_FALSE(shown.hidesItself);
+  RECT rect;
+  GetWindowRect(tip->Window()->Handle(), &rect);
+  EXPECT_EQ(rect.left, shown.placement.window.x);
+  EXPECT_EQ(rect.top, shown.placement.window.y);
+  EXPECT_EQ(rect.left + shown.placement.tip.x, 400);
+  EXPECT_EQ(rect.top + shown.placement.tip.y, 300);
+  EXPECT_EQ(GetForegroundWindow(), Main());
+  EXPECT_EQ(closed, 0);
+}
+
+TEST_F(BalloonTipTest, InputAnywhereInTheProgramOrLosingTheActivationHidesItOnce) {
+  std::unique_ptr<OtherProgram> other;
+  const std::pair<const char*, std::function<void()>> causes[] = {
+      {"left click on a label", [&] { PostMessageW(Control("标签8"), WM_LBUTTONDOWN, MK_LBUTTON, 0); }},
+      {"right click on a button", [&] { PostMessageW(Control("按钮2"), WM_RBUTTONDOWN, MK_RBUTTON, 0); }},
+      {"click on the frame", [&] { PostMessageW(Main(), WM_NCLBUTTONDOWN, HTBORDER, 0); }},
+      {"click on the balloon", [&] { PostMessageW(tip->Window()->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, 0); }},
+      {"wheel turn", [&] { PostMessageW(Control("编辑框1"), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0); }},
+      {"key press in an edit box", [&] { PostMessageW(Control("编辑框1"), WM_KEYDOWN, 'A', 1); }},
+      {"system key", [&] { PostMessageW(Control("按钮2"), WM_SYSKEYDOWN, 'F', 1 | (1 << 29)); }},
+      {"the program losing the activation", [&] {
+         other = std::make_unique<OtherProgram>();
+         other->Activate();
+       }},
+  };
+  for (const auto& [name, cause] : causes) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(Activate());
+    Show();
+    ASSERT_TRUE(Shown());
+    cause();
+    EXPECT_TRUE(GoesDown());
+    EXPECT_EQ(closed, 1);
+    closed = 0;
+  }
+  // Input with no balloon up raises nothing.
+  other.reset();
+  ASSERT_TRUE(Activate());
+  PostMessageW(Control("标签8"), WM_LBUTTONDOWN, MK_LBUTTON, 0);
+  RunMessagesFor(100);
+  EXPECT_EQ(closed, 0);
+}
+
+TEST_F(BalloonTipTest, MouseMovesLeaveItUp) {
+  Show();
+  PostMessageW(tip->Window()->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(60, 20));
+  PostMessageW(Control("标签8"), WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
+  PostMessageW(Control("标签8"), WM_LBUTTONUP, 0, 0);
+  RunMessagesFor(200);
+  EXPECT_TRUE(Shown());
+  EXPECT_EQ(closed, 0);
+}
+
+TEST_F(BalloonTipTest, HidesItselfAfterTheAutoHideTimeOnlyWhenAsked) {
+  Make(HidingAfter(500));
+  Show(false);
+  RunMessagesFor(900);
+  EXPECT_TRUE(Shown());
+
+  Show(true);
+  EXPECT_EQ(closed, 1);  // the first balloon, replaced
+  RunMessagesFor(250);
+  EXPECT_TRUE(Shown());
+  EXPECT_TRUE(GoesDown());
+  EXPECT_EQ(closed, 2);
+}
+
+TEST_F(BalloonTipTest, NewBalloonReplacesTheShownOneAndRestartsTheTimer) {
+  Make(HidingAfter(600));
+  Show(true);
+  RunMessagesFor(350);
+  tip->ShowBalloon(500, 500, "abc", -1, true);
+  EXPECT_EQ(closed, 1);
+  ASSERT_TRUE(Shown());
+  EXPECT_EQ(tip->Balloon()->anchor, (balloon::Point{500, 500}));
+  EXPECT_EQ(tip->Balloon()->text, "abc");
+  RunMessagesFor(400);  // past the first balloon's time
+  EXPECT_TRUE(Shown());
+  EXPECT_TRUE(GoesDown());
+  EXPECT_EQ(closed, 2);
+}
+
+TEST_F(BalloonTipTest, AboutToShowHandlerCanChangeTheTextOrCancel) {
+  std::vector<std::string> announced;
+  tip->OnBalloonShowing([&](std::string& text, bool& cancel) {
+    announced.push_back(text);
+    if (text == "cancel me") cancel = true;
+    if (text == "change me") text = "changed";
+  });
+  tip->ShowBalloon(400, 300, "cancel me", -1);
+  EXPECT_FALSE(Shown());
+  tip->ShowBalloon(400, 300, "change me", -1);
+  ASSERT_TRUE(Shown());
+  EXPECT_EQ(tip->Balloon()->text, "changed");
+  tip->ShowBalloon(400, 300, "", -1);  // the shown one goes; an empty one never shows
+  EXPECT_FALSE(Shown());
+  EXPECT_EQ(announced, (std::vector<std::string>{"cancel me", "change me", ""}));
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(BalloonTipTest, GoesWithTheMainWindowAndShowsNothingAfter) {
+  Show(true);
+  HWND balloon = tip->Window()->Handle();
+  window.reset();
+  EXPECT_FALSE(IsWindow(balloon));
+  EXPECT_FALSE(tip->Balloon().has_value());
+  EXPECT_EQ(closed, 1);
+  tip->ShowBalloon(400, 300, "after the end", -1, true);
+  EXPECT_FALSE(tip->Balloon().has_value());
+  tip.reset();
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(BalloonTipTest, ComponentsEndTakesItsBalloonDownOnce) {
+  Show();
+  HWND balloon = tip->Window()->Handle();
+  tip.reset();
+  EXPECT_FALSE(IsWindow(balloon));
+  EXPECT_EQ(closed, 1);
+  EXPECT_TRUE(IsWindow(Main()));
+}
+
+}  // namespace
