@@ -10,7 +10,6 @@
 #include "texts/wide_text_win32.h"
 #include "ui/window_design.h"
 
-
 // A window of the class (ASCII) with a GBK text: its title or caption.
 HWND CreateWindowWithGbkText(DWORD exStyle, const char* className, std::string_view gbk, DWORD style,
                              const Rect& rect, HWND parent, int id, void* createParam = nullptr);
