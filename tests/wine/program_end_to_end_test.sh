@@ -11,11 +11,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 e2e=$here/../e2e
 source "$e2e/desktop_test.sh"
 source "$e2e/main_window_driver.sh"
-
-# Selecting a box's text with the keys every Windows edit field knows.
-select_words() {
-  echo "$(click_words "$1" 8) key --clearmodifiers End shift+Home"
-}
+source "$here/wine_desktop_test.sh"
 
 # The MD5 of what the screen shows in control NAME's rectangle.
 control_picture() {
@@ -24,25 +20,9 @@ control_picture() {
   import -window root -crop "${w}x${h}+${x}+${y}" rgb:- | md5sum
 }
 
-begin_desktop_test wine-e2e
-wine_folder=$root/wine
-end_wine() {
-  local status=$?
-  "$here/wine_prefix.sh" end "$wine_folder" >/dev/null 2>&1 || true
-  set +e
-  (exit "$status")
-  end_desktop_test
-}
-trap end_wine EXIT
-
 # The prefix comes with an X server of its own, on which its programs show their windows.
-make_private_home "$root"
-"$here/wine_prefix.sh" start "$wine_folder" >"$root/prefix.log" 2>&1 ||
-  fail "no Wine prefix: $(tail -5 "$root/prefix.log")"
-export DISPLAY=:$(head -n1 "$wine_folder/display")
-
-program=$here/wine_prefix.sh
-start_program run "$wine_folder" "$exe"
+begin_wine_test wine-e2e
+start_windows_program "$exe"
 echo "the window titled '$(text_of 标题)' appeared"
 
 # 标签8 shows the time: two pictures of it 1.2 s apart differ.
