@@ -102,8 +102,11 @@ command_lines=()
 ((${#command_lines[@]} == 1)) || problem "the marker program ran ${#command_lines[@]} times, not once"
 [[ ${command_lines[0]:-} == "\"$marker\"" || ${command_lines[0]:-} == "\"$marker\" " ]] ||
   problem "the marker program was started with the command line '${command_lines[0]:-}'"
-stat -c %.3Y "$marks" | awk -v m="$alarm_moment" '{ exit !($1 >= m) }' ||
-  problem "the marker program ran at $(from_moment "$(stat -c %.3Y "$marks")") s, before the alarm moment"
+if [[ -e $marks ]]; then
+  marked_at=$(stat -c %.3Y "$marks")
+  awk -v t="$marked_at" -v m="$alarm_moment" 'BEGIN { exit !(t >= m) }' ||
+    problem "the marker program ran at $(from_moment "$marked_at") s, before the alarm moment"
+fi
 alive "$to_keep" || problem "$keep_name (run $to_keep), which was not named, was ended too"
 alive "$program_pid" || fail "the program ended"
 
