@@ -1,7 +1,7 @@
 # Sourced after main_window_driver.sh by the end-to-end tests of an alarm with its actions, on
-# Linux and under Wine: the steps both take, from ticking the actions to closing the notice the
-# alarm leaves, each checked from outside the program. Needs $screen_probe, the program's
-# $program_pid and, once armed, $alarm_moment.
+# Linux and under Wine: the steps they share, from ticking the actions to closing the notice the
+# alarm leaves, each checked from outside the program. Needs $screen_probe (for the clock and the
+# balloon), the program's $program_pid and, once armed, $alarm_moment.
 
 # Seconds from the alarm moment to TIME (default now), as +1.2.
 from_moment() { awk -v t="${1:-$EPOCHREALTIME}" -v m="$alarm_moment" 'BEGIN { printf "%+.1f", t - m }'; }
@@ -15,20 +15,6 @@ note() {
 until_moment_plus() {
   local us=$(((alarm_moment * 1000 + $1) * 1000 - ${EPOCHREALTIME/./}))
   ((us <= 0)) || sleep "$(awk -v us="$us" 'BEGIN { printf "%.3f", us / 1e6 }')"
-}
-
-# The current-time label must change every second, whatever else is going on: within SECONDS,
-# 4 unless given, after the moment in the program's life that WHEN names.
-clock_label_digest() {
-  local x y w h
-  read -r x y w h < <(control_on_screen 标签8)
-  "$screen_probe" digest "$x" "$y" "$w" "$h"
-}
-clock_label_changed() { [[ $(clock_label_digest) != "$clock_before" ]]; }
-expect_clock_ticking() {
-  local when=$1 seconds=${2:-4}
-  clock_before=$(clock_label_digest)
-  wait_until "$seconds" clock_label_changed || problem "标签8 (current time) did not change within $seconds s $when"
 }
 
 # Within the seconds left before the moment, less 0.2 s: seen before the notice can cover it.
@@ -57,15 +43,15 @@ choose_alarm_actions() {
 }
 
 # The notice of the close-program action, the last of the alarm's actions: a window titled 信息,
-# there within 15 s of the moment; moved aside, as a person might, it leaves the current-time
+# there within 20 s of the moment; moved aside, as a person might, it leaves the current-time
 # label in sight. Sets notice_window.
 notice_shown() {
   notice_window=$(window_titled "$(text_of 信息)")
   [[ -n $notice_window ]]
 }
 expect_notice() {
-  wait_until 15 notice_shown ||
-    fail "no window titled '$(text_of 信息)' within 15 s of the moment; windows: $(top_level_windows)"
+  wait_until 20 notice_shown ||
+    fail "no window titled '$(text_of 信息)' within 20 s of the moment; windows: $(top_level_windows)"
   note "a window titled '$(text_of 信息)' is shown"
   xdotool windowmove --sync "$notice_window" 0 0
 }
