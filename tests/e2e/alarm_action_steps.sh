@@ -56,14 +56,13 @@ expect_notice() {
   xdotool windowmove --sync "$notice_window" 0 0
 }
 
-# The balloon at the bottom-right corner with its colours where they belong (PROBE_OPTIONS, if
-# any, go to screen_probe balloon), and a click on it takes it down. The alarm check runs on every
-# tick within the alarm second, each time showing the balloon anew: call this once that second
-# is over.
+# The balloon at the bottom-right corner with its colours where they belong (OPTIONS, if any, go
+# to screen_probe balloon), and a click on it takes it down. The alarm check runs on every tick
+# within the alarm second, each time showing the balloon anew: call this once that second is over.
+balloon_seen() { "$screen_probe" balloon "$@" "${balloon_tip[@]}" >"$root/balloon.txt"; }
 corner_restored() { [[ $("$screen_probe" digest "${balloon_corner[@]}") == "$corner_before" ]]; }
 expect_balloon_clicked_away() {
   local report=$root/balloon.txt
-  balloon_seen() { "$screen_probe" balloon "$@" "${balloon_tip[@]}" >"$report"; }
   if wait_until 10 balloon_seen "$@"; then
     note "$(cat "$report")"
     xdotool mousemove --sync $((balloon_tip[0] + 6)) $((balloon_tip[1] - 26)) click 1

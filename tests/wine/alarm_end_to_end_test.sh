@@ -88,9 +88,12 @@ else
   problem "$close_name (run $to_close), typed into 进程组合框 as $close_typed, still runs after the notice came"
 fi
 
+# Where no compositing manager runs, Wine shows the balloon's layer over black, not over the
+# desktop: its translucent fill lacks the white that shows through it on Linux, and the probe
+# judges the fill as it would show there.
 until_moment_plus 1500
 expect_clock_ticking "while the notice is open"
-expect_balloon_clicked_away
+expect_balloon_clicked_away --over-black
 expect_enter_closes_notice
 expect_clock_ticking "after the notice was closed"
 
