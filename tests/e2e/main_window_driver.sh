@@ -111,17 +111,19 @@ arm_alarm_ahead() {
   fail "typing the alarm moment never finished 2.5 s before it (last lead $lead s)"
 }
 
-# The current-time label must change every second, whatever else is going on: within SECONDS,
-# 4 unless given, after the moment in the program's life that WHEN names.
-clock_label_digest() {
+# A digest of what the screen shows in a control's rectangle.
+control_digest() {
   local x y w h
-  read -r x y w h < <(control_on_screen 标签8)
+  read -r x y w h < <(control_on_screen "$1")
   "$screen_probe" digest "$x" "$y" "$w" "$h"
 }
-clock_label_changed() { [[ $(clock_label_digest) != "$clock_before" ]]; }
+
+# The current-time label must change every second, whatever else is going on: within SECONDS,
+# 4 unless given, after the moment in the program's life that WHEN names.
+clock_label_changed() { [[ $(control_digest 标签8) != "$clock_before" ]]; }
 expect_clock_ticking() {
   local when=$1 seconds=${2:-4}
-  clock_before=$(clock_label_digest)
+  clock_before=$(control_digest 标签8)
   wait_until "$seconds" clock_label_changed || problem "标签8 (current time) did not change within $seconds s $when"
 }
 
