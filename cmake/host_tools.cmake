@@ -1,11 +1,12 @@
-# The programs the build runs, and the start-up timer that the Windows bench runs, built for the
-# machine that builds, not cross-built: the host's compiler builds cmake/host_tools/ in its own
-# folder, and the cross build runs them from there under their usual target names.
+# The programs the build runs, the start-up timer that the Windows bench runs and the screen probe
+# that the tests under Wine run, built for the machine that builds, not cross-built: the host's
+# compiler builds cmake/host_tools/ in its own folder, and the cross build runs them from there
+# under their usual target names.
 include(ExternalProject)
 
 set(host_tools_dir ${CMAKE_BINARY_DIR}/host-tools)
 # Each tool with its folder in the host build.
-set(host_tools tools/gbk_texts tools/alarm_melody_generator tools/draw_icon bench/startup/time_to_map)
+set(host_tools tools/gbk_texts tools/alarm_melody_generator tools/draw_icon bench/startup/time_to_map screen_probe)
 set(host_tool_files)
 foreach(tool IN LISTS host_tools)
   list(APPEND host_tool_files ${host_tools_dir}/${tool})

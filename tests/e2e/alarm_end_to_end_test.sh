@@ -9,6 +9,7 @@ program=$1 screen_probe=$2 sound_levels=$3 design_file=$4 texts_file=$5
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/desktop_test.sh"
 source "$here/main_window_driver.sh"
+source "$here/alarm_action_steps.sh"
 
 begin_desktop_test e2e
 
@@ -17,16 +18,6 @@ export TZ=CST-8
 start_private_session
 start_sound_server "$root"
 start_recording "$root/recording.raw"
-
-now() { echo "$EPOCHREALTIME"; }
-# Microseconds since the epoch, for comparisons.
-now_us() { echo "${EPOCHREALTIME/./}"; }
-# Seconds from the alarm moment to TIME (default now), as +1.2.
-from_moment() { awk -v t="${1:-$EPOCHREALTIME}" -v m="$alarm_moment" 'BEGIN { printf "%+.1f", t - m }'; }
-# Progress, stamped with the time from the alarm moment once there is one.
-note() {
-  if [[ -n ${alarm_moment:-} ]]; then echo "[$(from_moment) s] $*"; else echo "$*"; fi
-}
 
 # Two processes of our own, named uniquely: the one to close and one that must live on. Each is
 # a copy of sleep that is not a child of this shell (so that its end is nobody's news here), the
@@ -53,61 +44,20 @@ printf '#!/bin/sh\ndate +%%s.%%N >>%s\nenv | grep "^QT_" >>%s\n' "$marks" "$qt_s
 chmod +x "$marker"
 
 start_program
-
-# The current-time label must change every second, whatever else is going on.
-clock_label_digest() {
-  local x y w h
-  read -r x y w h < <(control_on_screen 标签8)
-  "$screen_probe" digest "$x" "$y" "$w" "$h"
-}
-clock_label_changed() { [[ $(clock_label_digest) != "$clock_before" ]]; }
-# Within SECONDS, 4 unless given.
-expect_clock_ticking() {
-  local seconds=${2:-4}
-  clock_before=$(clock_label_digest)
-  wait_until "$seconds" clock_label_changed || problem "标签8 (current time) did not change within $seconds s $1"
-}
 expect_clock_ticking "after start-up"
+remember_balloon_corner
 
-read -r screen_width screen_height < <(xdotool getdisplaygeometry)
-tip_x=$((screen_width - 60)) tip_y=$((screen_height - 20))
-# The bottom-right corner where the balloon comes up, as it looks without it.
-corner=(760 600 $((screen_width - 760)) $((screen_height - 600)))
-corner_before=$("$screen_probe" digest "${corner[@]}")
-
-click_control 闹铃x
-click_control 运行程序x
-click_control 关闭程序x
-type_into 编辑框1 "$marker"
-type_into 进程组合框 "$close_name"
-
+choose_alarm_actions "$marker" "$close_name"
 arm_alarm_ahead
 note "armed for $alarm_moment in $TZ"
 
-until_moment_plus() {
-  local us=$(((alarm_moment * 1000 + $1) * 1000 - $(now_us)))
-  ((us <= 0)) || sleep "$(awk -v us="$us" 'BEGIN { printf "%.3f", us / 1e6 }')"
-}
-
-# Armed, before the moment: the clock goes on (seen before the notice can cover it), and
-# nothing has happened yet.
-expect_clock_ticking "while armed" "$(awk -v t="$EPOCHREALTIME" -v m="$alarm_moment" 'BEGIN { printf "%.1f", m - 0.2 - t }')"
+# Armed, before the moment: the clock goes on, and nothing has happened yet.
+expect_clock_ticking_while_armed
 until_moment_plus -500
 [[ ! -e $marks ]] || problem "the marker script ran before the alarm moment"
 alive "$to_close" || problem "$close_name ended before the alarm moment"
 
-# The notice of the close-program action comes last of the alarm's actions.
-notice_title=$(text_of 信息)
-notice_shown() {
-  notice_window=$(window_titled "$notice_title")
-  [[ -n $notice_window ]]
-}
-if ! wait_until 15 notice_shown; then
-  fail "no window titled '$notice_title' within 15 s of the moment; windows: $(top_level_windows)"
-fi
-note "a window titled '$notice_title' is shown"
-# Moved aside, as a person might, it leaves the current-time label in sight.
-xdotool windowmove --sync "$notice_window" 0 0
+expect_notice
 
 marker_ran() { [[ -s $marks ]]; }
 if wait_until 5 marker_ran; then
@@ -121,29 +71,10 @@ else
   problem "$close_name (pid $to_close), typed into 进程组合框, still runs after the notice came"
 fi
 
-# The alarm check runs on every tick within the alarm second, each time showing the balloon
-# anew; look at it, and click it away, once that second is over.
 until_moment_plus 1500
 expect_clock_ticking "while the notice is open"
-balloon_seen() { "$screen_probe" balloon "$tip_x" "$tip_y" >"$root/balloon.txt"; }
-if wait_until 10 balloon_seen; then
-  note "$(cat "$root/balloon.txt")"
-  xdotool mousemove --sync $((tip_x + 6)) $((tip_y - 26)) click 1
-  corner_restored() { [[ $("$screen_probe" digest "${corner[@]}") == "$corner_before" ]]; }
-  wait_until 5 corner_restored || problem "the balloon did not go away within 5 s of a click on it"
-else
-  problem "no balloon at the bottom-right corner (stem tip at $tip_x,$tip_y): $(cat "$root/balloon.txt")"
-fi
-
-xdotool windowfocus --sync "$notice_window" key Return
-notice_closed() { ! notice_shown; }
-if wait_until 10 notice_closed; then
-  note "the notice closed on Enter"
-else
-  problem "the '$notice_title' window did not close on Enter"
-fi
-alive "$program_pid" || fail "the program ended after its notice was closed"
-main_window_shown || problem "the main window is gone after the notice was closed"
+expect_balloon_clicked_away
+expect_enter_closes_notice
 expect_clock_ticking "after the notice was closed"
 
 # Long after the alarm second: each action ran exactly once, on the right process only.

@@ -61,14 +61,7 @@ awk -v s="$after_s" -v m="$after_max" -v quiet=$quiet 'BEGIN { exit !(s >= 2.5 &
 
 alive "$program_pid" || fail "the program ended when the alarm was paused"
 main_window_shown || problem "the main window is gone after the pause"
-clock_label_digest() {
-  local x y w h
-  read -r x y w h < <(control_on_screen 标签8)
-  "$screen_probe" digest "$x" "$y" "$w" "$h"
-}
-clock_before=$(clock_label_digest)
-clock_label_changed() { [[ $(clock_label_digest) != "$clock_before" ]]; }
-wait_until 4 clock_label_changed || problem "标签8 (current time) did not change within 4 s after the pause"
+expect_clock_ticking "after the pause"
 
 ((failures == 0)) || fail "$failures checks failed"
 echo "PASS: the alarm rang, 暂 停 silenced its melody, the program runs on"

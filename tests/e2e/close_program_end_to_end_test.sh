@@ -9,6 +9,7 @@ program=$1 design_file=$2 texts_file=$3
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/desktop_test.sh"
 source "$here/main_window_driver.sh"
+source "$here/alarm_action_steps.sh"
 
 if ((EUID != 0)); then
   echo "SKIP: only root can start a process as another user"
@@ -46,17 +47,10 @@ type_into 进程组合框 "$name"
 arm_alarm_ahead
 echo "armed for $alarm_moment"
 
-notice_title=$(text_of 信息)
-notice_shown() {
-  notice_window=$(window_titled "$notice_title")
-  [[ -n $notice_window ]]
-}
-wait_until 20 notice_shown || fail "no window titled '$notice_title' after the moment; windows: $(top_level_windows)"
+expect_notice
 wait_until 5 dead "$ours" || fail "our own $name (pid $ours) still runs after the notice came"
 alive "$theirs" || fail "the other user's $name (pid $theirs) was ended"
-xdotool windowfocus --sync "$notice_window" key Return
-notice_closed() { ! notice_shown; }
-wait_until 10 notice_closed || fail "the '$notice_title' window did not close on Enter"
-alive "$program_pid" || fail "the program ended"
+expect_enter_closes_notice
 alive "$theirs" || fail "the other user's $name (pid $theirs) was ended after the notice"
+((failures == 0)) || fail "$failures checks failed"
 echo "PASS: the other user's $name kept running, our own was closed, the notice came and closed"

@@ -1,6 +1,6 @@
 # Sourced by the end-to-end test: drives the alarm clock's windows with xdotool as a person would,
 # finding controls by their place in the main window's design. Needs $design_file (the design
-# table's source) and $texts_file (the program's texts).
+# table's source), $texts_file (the program's texts) and, to watch the clock, $screen_probe.
 
 # The text the program shows under NAME, in UTF-8.
 text_of() {
@@ -109,6 +109,22 @@ arm_alarm_ahead() {
     lead=$((lead * 2))
   done
   fail "typing the alarm moment never finished 2.5 s before it (last lead $lead s)"
+}
+
+# A digest of what the screen shows in a control's rectangle.
+control_digest() {
+  local x y w h
+  read -r x y w h < <(control_on_screen "$1")
+  "$screen_probe" digest "$x" "$y" "$w" "$h"
+}
+
+# The current-time label must change every second, whatever else is going on: within SECONDS,
+# 4 unless given, after the moment in the program's life that WHEN names.
+clock_label_changed() { [[ $(control_digest 标签8) != "$clock_before" ]]; }
+expect_clock_ticking() {
+  local when=$1 seconds=${2:-4}
+  clock_before=$(control_digest 标签8)
+  wait_until "$seconds" clock_label_changed || problem "标签8 (current time) did not change within $seconds s $when"
 }
 
 # Whether the main window is on the screen; sets main_window, its id.

@@ -2,10 +2,14 @@
 //   screen_probe digest X Y W H   prints a digest of the pixels of that rectangle
 //   screen_probe count X Y W H R G B
 //       prints how many pixels of that rectangle have exactly that colour
-//   screen_probe balloon TIPX TIPY
+//   screen_probe balloon [--over-black] TIPX TIPY
 //       finds the alarm's balloon whose stem tip touches (TIPX, TIPY), with the stem at the right
 //       end of the body's bottom edge; prints where its body lies and exits 0 when its border,
 //       stem and fill colours are all where they belong, else prints what is wrong and exits 1.
+//       The fill's colours are judged by their mean over a few pixels, as its grain varies
+//       from one pixel to the next. --over-black: the balloon's translucent fill shows over black
+//       rather than over the desktop, as Wine shows a layered window where no compositing manager
+//       runs; the fill is judged as it would show over the white desktop.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -46,6 +50,21 @@ class ScreenArea {
     return {static_cast<int>(p >> 16 & 0xff), static_cast<int>(p >> 8 & 0xff), static_cast<int>(p & 0xff)};
   }
 
+  // The mean colour of the square of RADIUS pixels around (x, y), within the area.
+  Colour MeanAround(int x, int y, int radius) const {
+    Colour sum{0, 0, 0};
+    int count = 0;
+    for (int row = y - radius; row <= y + radius; ++row) {
+      for (int column = x - radius; column <= x + radius; ++column) {
+        if (!Contains(column, row)) continue;
+        const Colour c = At(column, row);
+        sum = {sum.red + c.red, sum.green + c.green, sum.blue + c.blue};
+        ++count;
+      }
+    }
+    return count == 0 ? sum : Colour{sum.red / count, sum.green / count, sum.blue / count};
+  }
+
   int Count(Colour c) const {
     int count = 0;
     for (int y = y_; y < y_ + height_; ++y) {
@@ -79,13 +98,17 @@ bool IsSame(Colour a, Colour b) {
   return std::abs(a.red - b.red) <= 8 && std::abs(a.green - b.green) <= 8 && std::abs(a.blue - b.blue) <= 8;
 }
 
+// The fill is 10 % transparent: over the white desktop a tenth of white shows through it, which
+// over black it lacks.
+constexpr int kWhiteThroughFill = 255 / 10;
+
 // The balloon as the alarm shows it at the bottom-right corner: the body above and to the left
 // of the tip, its right end 16 pixels right of the tip, its bottom edge 16 pixels above it.
 class BalloonCheck {
  public:
-  BalloonCheck(const ScreenArea& screen, int tipX, int tipY)
+  BalloonCheck(const ScreenArea& screen, int tipX, int tipY, bool overBlack)
       : screen_(screen), tipX_(tipX), tipY_(tipY), right_(tipX + 16), bottom_(tipY - 16),
-        desktop_(screen.At(right_ + 20, bottom_ - 10)) {}
+        desktop_(screen.At(right_ + 20, bottom_ - 10)), fillLift_(overBlack ? kWhiteThroughFill : 0) {}
 
   bool Run() {
     Expect("right border at x=" + std::to_string(right_ - 1), right_ - 1, bottom_ - 17, IsDark);
@@ -99,8 +122,8 @@ class BalloonCheck {
     if (right_ - *left < 76 || right_ - *left > 400 || bottom_ - *top < 34 || bottom_ - *top > 120) {
       Fail("the body's size is not that of a one-line balloon text");
     }
-    Expect("red fill at the top-left", *left + 6, *top + 6, IsRed);
-    Expect("blue fill at the bottom-right", right_ - 7, bottom_ - 7, IsBlue);
+    ExpectFill("red fill at the top-left", *left + 6, *top + 6, IsRed);
+    ExpectFill("blue fill at the bottom-right", right_ - 7, bottom_ - 7, IsBlue);
     Expect("stem just above its tip", tipX_ - 1, tipY_ - 2, IsNotDesktop());
     Expect("desktop left of the stem", tipX_ - 14, tipY_ - 4, IsDesktop());
     return ok_;
@@ -125,6 +148,16 @@ class BalloonCheck {
     }
   }
 
+  // The fill's mean colour around (x, y), as it shows over the white desktop.
+  void ExpectFill(const std::string& what, int x, int y, const Test& test) {
+    const Colour mean = screen_.MeanAround(x, y, kFillRadius);
+    const Colour fill = {mean.red + fillLift_, mean.green + fillLift_, mean.blue + fillLift_};
+    if (!test(fill)) {
+      Fail(what + ": around (" + std::to_string(x) + "," + std::to_string(y) + ") it is " + Describe(fill) +
+           " on the mean, desktop is " + Describe(desktop_));
+    }
+  }
+
   // The first dark pixel walking from (x, y) in steps of (dx, dy), within 400 pixels.
   std::optional<int> FirstDark(int x, int y, int dx, int dy) const {
     for (int step = 0; step < 400 && screen_.Contains(x, y); ++step, x += dx, y += dy) {
@@ -142,13 +175,15 @@ class BalloonCheck {
   const ScreenArea& screen_;
   int tipX_, tipY_, right_, bottom_;
   Colour desktop_;
+  int fillLift_;
   bool ok_ = true;
+  static constexpr int kFillRadius = 2;
 };
 
 int Usage() {
   std::fprintf(stderr,
                "usage: screen_probe digest X Y W H | screen_probe count X Y W H R G B | "
-               "screen_probe balloon TIPX TIPY\n");
+               "screen_probe balloon [--over-black] TIPX TIPY\n");
   return 2;
 }
 
@@ -177,10 +212,10 @@ int PrintCount(Display* display, const std::vector<int>& numbers) {
   return 0;
 }
 
-int CheckBalloon(Display* display, const std::vector<int>& tip) {
+int CheckBalloon(Display* display, const std::vector<int>& tip, bool overBlack) {
   const Screen* screen = DefaultScreenOfDisplay(display);
   const ScreenArea all(display, 0, 0, WidthOfScreen(screen), HeightOfScreen(screen));
-  return BalloonCheck(all, tip[0], tip[1]).Run() ? 0 : 1;
+  return BalloonCheck(all, tip[0], tip[1], overBlack).Run() ? 0 : 1;
 }
 
 }  // namespace
@@ -188,7 +223,8 @@ int CheckBalloon(Display* display, const std::vector<int>& tip) {
 int main(int argc, char** argv) {
   if (argc < 2) return Usage();
   const std::string command = argv[1];
-  const auto numbers = Numbers(std::vector<std::string>(argv + 2, argv + argc));
+  const bool overBlack = command == "balloon" && argc > 2 && std::string(argv[2]) == "--over-black";
+  const auto numbers = Numbers(std::vector<std::string>(argv + (overBlack ? 3 : 2), argv + argc));
   const bool digest = command == "digest" && numbers && numbers->size() == 4;
   const bool count = command == "count" && numbers && numbers->size() == 7;
   const bool balloon = command == "balloon" && numbers && numbers->size() == 2;
@@ -200,7 +236,7 @@ int main(int argc, char** argv) {
   }
   const int status = digest  ? PrintDigest(display, *numbers)
                      : count ? PrintCount(display, *numbers)
-                             : CheckBalloon(display, *numbers);
+                             : CheckBalloon(display, *numbers, overBlack);
   XCloseDisplay(display);
   return status;
 }

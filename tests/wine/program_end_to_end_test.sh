@@ -4,58 +4,29 @@
 # a few seconds ahead with no action ticked leaves the program running past its moment, the Help
 # and About windows open and close with Esc, and Esc in the main window ends the program with exit
 # code 0. The Wine prefix and its X server are the test's own, stopped also when it fails.
-# Usage: program_end_to_end_test.sh PROGRAM.exe DESIGN_FILE TEXTS_FILE
+# Usage: program_end_to_end_test.sh PROGRAM.exe SCREEN_PROBE DESIGN_FILE TEXTS_FILE
 set -euo pipefail
-exe=$1 design_file=$2 texts_file=$3
+exe=$1 screen_probe=$2 design_file=$3 texts_file=$4
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 e2e=$here/../e2e
 source "$e2e/desktop_test.sh"
 source "$e2e/main_window_driver.sh"
-
-# Selecting a box's text with the keys every Windows edit field knows.
-select_words() {
-  echo "$(click_words "$1" 8) key --clearmodifiers End shift+Home"
-}
-
-# The MD5 of what the screen shows in control NAME's rectangle.
-control_picture() {
-  local x y w h
-  read -r x y w h < <(control_on_screen "$1")
-  import -window root -crop "${w}x${h}+${x}+${y}" rgb:- | md5sum
-}
-
-begin_desktop_test wine-e2e
-wine_folder=$root/wine
-end_wine() {
-  local status=$?
-  "$here/wine_prefix.sh" end "$wine_folder" >/dev/null 2>&1 || true
-  set +e
-  (exit "$status")
-  end_desktop_test
-}
-trap end_wine EXIT
+source "$here/wine_desktop_test.sh"
 
 # The prefix comes with an X server of its own, on which its programs show their windows.
-make_private_home "$root"
-"$here/wine_prefix.sh" start "$wine_folder" >"$root/prefix.log" 2>&1 ||
-  fail "no Wine prefix: $(tail -5 "$root/prefix.log")"
-export DISPLAY=:$(head -n1 "$wine_folder/display")
-
-program=$here/wine_prefix.sh
-start_program run "$wine_folder" "$exe"
+begin_wine_test wine-e2e
+start_windows_program "$exe"
 echo "the window titled '$(text_of 标题)' appeared"
 
-# 标签8 shows the time: two pictures of it 1.2 s apart differ.
-first=$(control_picture 标签8)
-sleep 1.2
-[[ $(control_picture 标签8) != "$first" ]] || fail "标签8 did not change in 1.2 s"
-echo "标签8 ticks"
+# 标签8 shows the time.
+expect_clock_ticking "after start-up"
 
 # An alarm with no action ticked: 按钮2 turns into its pause caption, and the program runs on
 # past the moment.
-start_button=$(control_picture 按钮2)
+start_button=$(control_digest 按钮2)
+start_button_changed() { [[ $(control_digest 按钮2) != "$start_button" ]]; }
 arm_alarm_ahead
-wait_until 5 test "$(control_picture 按钮2)" != "$start_button" || fail "按钮2 did not change when clicked"
+wait_until 5 start_button_changed || fail "按钮2 did not change when clicked"
 while ((${EPOCHREALTIME%.*} < alarm_moment + 3)); do sleep 0.5; done
 alive "$program_pid" || fail "the program ended at the alarm moment"
 main_window_shown || fail "the main window is gone after the alarm moment"
@@ -69,4 +40,5 @@ xdotool windowfocus --sync "$main_window" key Escape
 wait_until 10 dead "$program_pid" || fail "Esc left the program running"
 wait "$program_pid" && status=0 || status=$?
 ((status == 0)) || fail "the program ended with exit code $status after Esc"
+((failures == 0)) || fail "$failures checks failed"
 echo "PASS: Esc ended the program with exit code 0"
