@@ -24,13 +24,18 @@ if(BUILD_TESTING)
 endif()
 
 # The Windows floor and the bench that measures the program against it under Wine
-# (build-windows/bench/wine_side_by_side).
+# (build-windows/bench/wine_side_by_side); the alarm's lag and the soak, the same benches as on
+# Linux, run in a Wine prefix of their own by build-windows/bench/under_wine.
 if(ALARM_BENCH)
   add_subdirectory(bench/floor)
+  add_subdirectory(bench/desktop)
+  add_subdirectory(bench/latency)
+  add_subdirectory(bench/soak)
+  set(WINE_PREFIX ${PROJECT_SOURCE_DIR}/tests/wine/wine_prefix.sh)
+  configure_file(bench/under_wine.in ${CMAKE_BINARY_DIR}/bench/under_wine @ONLY)
   set(OURS ${CMAKE_BINARY_DIR}/app/zorvek-alarm-clock.exe)
   set(FLOOR ${CMAKE_BINARY_DIR}/bench/floor/floor_clock.exe)
   get_target_property(TIME_TO_MAP time_to_map IMPORTED_LOCATION)
-  set(WINE_PREFIX ${PROJECT_SOURCE_DIR}/tests/wine/wine_prefix.sh)
   set(PRIVATE_DESKTOP ${PROJECT_SOURCE_DIR}/tests/e2e/private_desktop.sh)
   file(STRINGS ${PROJECT_SOURCE_DIR}/texts/texts.txt title_line REGEX "^标题 = " ENCODING UTF-8)
   string(REGEX REPLACE "^标题 = " "" TITLE "${title_line}")

@@ -88,9 +88,13 @@ class WinmmMidiStream final : public MidiOutputStream {
 
 }  // namespace
 
+// Wine's midiStreamOpen, when it fails, frees the stream it made but leaves it in its table of
+// streams, where each later open looks it up: a program that kept asking without a MIDI output
+// (Wine with no sequencer) would read freed memory at every alarm and, sooner or later, crash.
 std::unique_ptr<MidiOutputStream> OpenWinmmMidiStream(const WinmmMidiCalls& calls,
                                                       std::uint16_t division,
                                                       MidiOutputStream::BlockDone blockDone) {
+  if (calls.outputCount() == 0) return nullptr;
   auto stream = std::make_unique<WinmmMidiStream>(calls, std::move(blockDone));
   if (!stream->Open(division)) return nullptr;
   return stream;

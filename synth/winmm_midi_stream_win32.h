@@ -15,6 +15,7 @@
 // The multimedia calls the stream makes; the program uses the system's own, a test puts
 // recorders in their place.
 struct WinmmMidiCalls {
+  decltype(&::midiOutGetNumDevs) outputCount = ::midiOutGetNumDevs;
   decltype(&::midiStreamOpen) streamOpen = ::midiStreamOpen;
   decltype(&::midiStreamProperty) streamProperty = ::midiStreamProperty;
   decltype(&::midiOutPrepareHeader) prepareHeader = ::midiOutPrepareHeader;
@@ -27,7 +28,8 @@ struct WinmmMidiCalls {
 };
 
 // Opens a paused stream on the default MIDI output (MIDI_MAPPER) at `division` ticks per
-// quarter note; nullptr when the device cannot be opened.
+// quarter note; nullptr when the device cannot be opened, and at once, without asking the
+// device, when the system has no MIDI output at all.
 std::unique_ptr<MidiOutputStream> OpenWinmmMidiStream(const WinmmMidiCalls& calls,
                                                       std::uint16_t division,
                                                       MidiOutputStream::BlockDone blockDone);

@@ -22,6 +22,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::Each;
+using ::testing::IsEmpty;
 
 struct Event {
   DWORD delta;
@@ -51,7 +52,8 @@ class RecordingMidiDevice {
   ~RecordingMidiDevice() { current = nullptr; }
 
   WinmmMidiCalls Calls() const {
-    return {.streamOpen = Open,
+    return {.outputCount = Outputs,
+            .streamOpen = Open,
             .streamProperty = Property,
             .prepareHeader = Prepare,
             .streamOut = Out,
@@ -83,6 +85,7 @@ class RecordingMidiDevice {
     return sent_;
   }
 
+  UINT outputs = 1;  // MIDI outputs the system has
   bool opens = true;
   bool handsBackOnStop = true;
 
@@ -101,6 +104,7 @@ class RecordingMidiDevice {
               reinterpret_cast<DWORD_PTR>(header), 0);
   }
 
+  static UINT WINAPI Outputs() { return current->outputs; }
   static MMRESULT WINAPI Open(LPHMIDISTRM stream, LPUINT device, DWORD streams,
                               DWORD_PTR callback, DWORD_PTR instance, DWORD flags) {
     std::lock_guard lock(current->mutex_);
@@ -298,6 +302,17 @@ TEST_F(WinmmMidiStreamTest, ADeviceThatCannotBeOpenedLeavesThePlayerSilentUntilI
   EXPECT_TRUE(device.sent().empty());
 
   device.opens = true;
+  EXPECT_TRUE(player.PlayMelody(Melody(100), true));
+  EXPECT_EQ(device.TakeCalls(), kStart);
+}
+
+TEST_F(WinmmMidiStreamTest, WithoutAnyMidiOutputNoStreamIsAskedForAndThePlayerStaysSilent) {
+  device.outputs = 0;
+  EXPECT_TRUE(player.PlayMelody(Melody(100), true));
+  player.StopMelody();
+  EXPECT_THAT(device.TakeCalls(), IsEmpty());
+
+  device.outputs = 1;
   EXPECT_TRUE(player.PlayMelody(Melody(100), true));
   EXPECT_EQ(device.TakeCalls(), kStart);
 }
