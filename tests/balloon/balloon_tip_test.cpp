@@ -14,12 +14,6 @@
 
 namespace {
 
-balloon::Settings HidingAfter(int milliseconds) {
-  balloon::Settings settings = balloon::k气球提示框1;
-  settings.autoHideMs = milliseconds;
-  return settings;
-}
-
 void Send(QObject* to, QEvent&& event) { QApplication::sendEvent(to, &event); }
 
 QMouseEvent MouseEvent(QEvent::Type type, Qt::MouseButton button) {
@@ -55,6 +49,12 @@ class BalloonTipTest : public MainWindowTest {
 
   void Show(bool autoHide = false) { tip->ShowBalloon(400, 300, texts::时间到了, -1, autoHide); }
   bool Shown() const { return tip->Balloon().has_value() && tip->Window()->isVisible(); }
+  void RunFor(int milliseconds) { QTest::qWait(milliseconds); }
+  bool GoesDownWithin(int milliseconds) {
+    const bool down = WaitUntil([&] { return !Shown(); }, milliseconds);
+    QTest::qWait(200);
+    return down;
+  }
   QWidget* Label() { return Find<QWidget>("标签8"); }
 
   std::unique_ptr<BalloonTip> tip;
@@ -138,53 +138,6 @@ TEST_F(BalloonTipTest, MouseMovesAndOtherButtonsLeaveItUp) {
   EXPECT_EQ(closed, 0);
 }
 
-TEST_F(BalloonTipTest, HidesItselfAfterTheAutoHideTimeOnlyWhenAsked) {
-  Make(HidingAfter(800));
-  Show(false);
-  QTest::qWait(1300);
-  EXPECT_TRUE(Shown());
-
-  Show(true);
-  QTest::qWait(400);
-  EXPECT_TRUE(Shown());
-  EXPECT_TRUE(WaitUntil([&] { return !Shown(); }, 5000));
-  EXPECT_EQ(closed, 2);  // the first balloon replaced, the second gone by itself
-}
-
-TEST_F(BalloonTipTest, NewBalloonReplacesTheShownOneAndRestartsTheTimer) {
-  Make(HidingAfter(1000));
-  Show(true);
-  QTest::qWait(600);
-  tip->ShowBalloon(500, 500, "abc", -1, true);
-  EXPECT_EQ(closed, 1);
-  ASSERT_TRUE(Shown());
-  EXPECT_EQ(tip->Balloon()->anchor, (balloon::Point{500, 500}));
-  EXPECT_EQ(tip->Balloon()->text, "abc");
-  QTest::qWait(600);  // past the first balloon's time
-  EXPECT_TRUE(Shown());
-  EXPECT_TRUE(WaitUntil([&] { return !Shown(); }, 5000));
-  EXPECT_EQ(closed, 2);
-}
-
-TEST_F(BalloonTipTest, AboutToShowHandlerCanChangeTheTextOrCancel) {
-  std::vector<std::string> announced;
-  tip->OnBalloonShowing([&](std::string& text, bool& cancel) {
-    announced.push_back(text);
-    if (text == "cancel me") cancel = true;
-    if (text == "change me") text = "changed";
-  });
-  tip->ShowBalloon(400, 300, "cancel me", -1);
-  EXPECT_FALSE(Shown());
-  tip->ShowBalloon(400, 300, "change me", -1);
-  ASSERT_TRUE(Shown());
-  EXPECT_EQ(tip->Balloon()->text, "changed");
-  tip->ShowBalloon(400, 300, "", -1);  // the shown one goes; an empty one never shows
-  EXPECT_FALSE(Shown());
-  EXPECT_FALSE(tip->Window()->isVisible());
-  EXPECT_EQ(announced, (std::vector<std::string>{"cancel me", "change me", ""}));
-  EXPECT_EQ(closed, 1);
-}
-
 TEST_F(BalloonTipTest, GoesWithTheMainWindow) {
   Show(true);
   const QPointer<QWidget> balloon = tip->Window();
@@ -205,3 +158,6 @@ TEST_F(BalloonTipTest, ComponentsEndTakesItsWindowAndBalloonAlong) {
   EXPECT_TRUE(balloon.isNull());
   EXPECT_EQ(closedAtEnd, 1);
 }
+
+// The cases that read the same on every platform, on this fixture.
+#include "tests/balloon/balloon_tip_cases.h"

@@ -6,9 +6,7 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 #include <utility>
-#include <vector>
 
 #include "alarm/main_window.h"
 #include "balloon/balloon_tip.h"
@@ -17,14 +15,6 @@
 #include "tests/ui/run_messages_win32.h"
 #include "texts/system_texts.h"
 #include "ui/widgets_win32.h"
-
-namespace {
-
-balloon::Settings HidingAfter(int milliseconds) {
-  balloon::Settings settings = balloon::k气球提示框1;
-  settings.autoHideMs = milliseconds;
-  return settings;
-}
 
 class BalloonTipTest : public testing::Test {
  protected:
@@ -54,10 +44,9 @@ class BalloonTipTest : public testing::Test {
     RunMessagesFor(50);
   }
   bool Shown() const { return tip->Balloon().has_value() && IsWindowVisible(tip->Window()->Handle()); }
-  // Runs the messages until the balloon is down, and a while after, so that a second notification
-  // would be seen.
-  bool GoesDown() {
-    const bool down = RunMessagesUntil([&] { return !Shown(); }, 2000);
+  void RunFor(int milliseconds) { RunMessagesFor(milliseconds); }
+  bool GoesDownWithin(int milliseconds) {
+    const bool down = RunMessagesUntil([&] { return !Shown(); }, milliseconds);
     RunMessagesFor(200);
     return down;
   }
@@ -105,7 +94,7 @@ TEST_F(BalloonTipTest, InputAnywhereInTheProgramOrLosingTheActivationHidesItOnce
     Show();
     ASSERT_TRUE(Shown());
     cause();
-    EXPECT_TRUE(GoesDown());
+    EXPECT_TRUE(GoesDownWithin(2000));
     EXPECT_EQ(closed, 1);
     closed = 0;
   }
@@ -125,53 +114,6 @@ TEST_F(BalloonTipTest, MouseMovesLeaveItUp) {
   RunMessagesFor(200);
   EXPECT_TRUE(Shown());
   EXPECT_EQ(closed, 0);
-}
-
-TEST_F(BalloonTipTest, HidesItselfAfterTheAutoHideTimeOnlyWhenAsked) {
-  Make(HidingAfter(500));
-  Show(false);
-  RunMessagesFor(900);
-  EXPECT_TRUE(Shown());
-
-  Show(true);
-  EXPECT_EQ(closed, 1);  // the first balloon, replaced
-  RunMessagesFor(250);
-  EXPECT_TRUE(Shown());
-  EXPECT_TRUE(GoesDown());
-  EXPECT_EQ(closed, 2);
-}
-
-TEST_F(BalloonTipTest, NewBalloonReplacesTheShownOneAndRestartsTheTimer) {
-  Make(HidingAfter(600));
-  Show(true);
-  RunMessagesFor(350);
-  tip->ShowBalloon(500, 500, "abc", -1, true);
-  EXPECT_EQ(closed, 1);
-  ASSERT_TRUE(Shown());
-  EXPECT_EQ(tip->Balloon()->anchor, (balloon::Point{500, 500}));
-  EXPECT_EQ(tip->Balloon()->text, "abc");
-  RunMessagesFor(400);  // past the first balloon's time
-  EXPECT_TRUE(Shown());
-  EXPECT_TRUE(GoesDown());
-  EXPECT_EQ(closed, 2);
-}
-
-TEST_F(BalloonTipTest, AboutToShowHandlerCanChangeTheTextOrCancel) {
-  std::vector<std::string> announced;
-  tip->OnBalloonShowing([&](std::string& text, bool& cancel) {
-    announced.push_back(text);
-    if (text == "cancel me") cancel = true;
-    if (text == "change me") text = "changed";
-  });
-  tip->ShowBalloon(400, 300, "cancel me", -1);
-  EXPECT_FALSE(Shown());
-  tip->ShowBalloon(400, 300, "change me", -1);
-  ASSERT_TRUE(Shown());
-  EXPECT_EQ(tip->Balloon()->text, "changed");
-  tip->ShowBalloon(400, 300, "", -1);  // the shown one goes; an empty one never shows
-  EXPECT_FALSE(Shown());
-  EXPECT_EQ(announced, (std::vector<std::string>{"cancel me", "change me", ""}));
-  EXPECT_EQ(closed, 1);
 }
 
 TEST_F(BalloonTipTest, GoesWithTheMainWindowAndShowsNothingAfter) {
@@ -196,4 +138,5 @@ TEST_F(BalloonTipTest, ComponentsEndTakesItsBalloonDownOnce) {
   EXPECT_TRUE(IsWindow(Main()));
 }
 
-}  // namespace
+// The cases that read the same on every platform, on this fixture.
+#include "tests/balloon/balloon_tip_cases.h"
