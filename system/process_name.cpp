@@ -19,6 +19,6 @@ std::string AsciiLowered(std::string_view text) {
 }
 
 bool ProcessNamesEqual(std::string_view a, std::string_view b) {
-  if (HoldsUnreadable(a) || HoldsUnreadable(b)) return false;
+  if (a.empty() || b.empty() || HoldsUnreadable(a) || HoldsUnreadable(b)) return false;
   return AsciiLowered(a) == AsciiLowered(b);
 }

@@ -1,7 +1,9 @@
 // Comparing a process's name as the system gives it with the name the user typed, both UTF-8:
 // ASCII letters match either case; every other byte, and so every other character, must be the
 // same, so a name whose bytes are no UTF-8 never equals one typed in a box. A name that holds U+FFFD,
-// the stand-in for what could not be read, equals nothing. Standard C++ only.
+// the stand-in for what could not be read, equals nothing, and so does an empty name: the system
+// gives one for a process whose name it cannot tell (Windows, for a process still starting).
+// Standard C++ only.
 #pragma once
 
 #include <string>

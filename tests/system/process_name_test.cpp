@@ -20,7 +20,7 @@ TEST_P(ProcessNamesEqualTest, FoldsOnlyAsciiLetters) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProcessNamesEqualTest,
     ::testing::Values(NameCase{"NOTEPAD.EXE", "notepad.exe", true}, NameCase{"Notepad.Exe", "nOTEPAD.eXE", true},
-                      NameCase{"", "", true}, NameCase{"", "a", false}, NameCase{"notepad", "notepad.exe", false},
+                      NameCase{"", "", false}, NameCase{"", "a", false}, NameCase{"notepad", "notepad.exe", false},
                       NameCase{"/usr/bin/notepad", "notepad", false},
                       // Only A to Z fold: [ \ ] ^ _ @ are not the lower-case neighbours { | } ~ DEL `.
                       NameCase{"[@]", "{`}", false}, NameCase{"A_B", "a_b", true},
