@@ -1,15 +1,23 @@
 #!/usr/bin/python3
 """Arms the alarm clock through the accessibility tree (AT-SPI), as a screen reader's user could,
-where no input can be sent to its windows: ticks the check box named CHECK_BOX, types the moment
-into the first six combo boxes (the alarm moment's boxes, in the order of the design) and presses
-the button named START.
+where no input can be sent to its windows: ticks the check box named CHECK_BOX, types a moment a
+few seconds ahead into the first six combo boxes (the alarm moment's boxes, in the order of the
+design) and presses the button named START, provided 2.5 s are left before the moment comes;
+else types a moment further ahead. The controls are found before the clock is read, so a slow
+accessibility tree does not eat into the lead.
 
-Usage: arm_alarm_atspi.py APPLICATION CHECK_BOX START YEAR MONTH DAY HOUR MINUTE SECOND
-Prints what it did; exits 1 when the application or a control cannot be found within 30 s."""
+Usage: arm_alarm_atspi.py APPLICATION CHECK_BOX START
+Prints "armed for SECONDS", the moment in seconds since 1970-01-01 00:00:00 UTC, on its last
+line; exits 1 when the application or a control cannot be found within 30 s, or when typing the
+moment never finished in time."""
 import sys
 import time
 
 import pyatspi
+
+LEAST_LEFT = 2.5
+FIRST_LEAD = 5
+ATTEMPTS = 3
 
 
 def fail(message):
@@ -58,30 +66,46 @@ def press(node):
     action.doAction(0)
 
 
-def type_into(box, text):
+def editable_text(box):
     for node in [box] + list(descendants(box)):
         try:
-            node.queryEditableText().setTextContents(text)
-            return
+            return node.queryEditableText()
         except NotImplementedError:
             continue
     fail("combo box %r holds no editable text" % box.name)
 
 
+def fields(moment):
+    local = time.localtime(moment)
+    return [str(n) for n in (local.tm_year, local.tm_mon, local.tm_mday,
+                             local.tm_hour, local.tm_min, local.tm_sec)]
+
+
 def main():
-    if len(sys.argv) != 10:
+    if len(sys.argv) != 4:
         fail(__doc__)
     app_name, check_box, start = sys.argv[1:4]
-    moment = sys.argv[4:]
     app = application(app_name)
-    press(named(app, pyatspi.ROLE_CHECK_BOX, check_box))
+    check = named(app, pyatspi.ROLE_CHECK_BOX, check_box)
+    button = named(app, pyatspi.ROLE_PUSH_BUTTON, start)
     boxes = controls(app, pyatspi.ROLE_COMBO_BOX)[:6]
     if len(boxes) < 6:
         fail("only %d combo boxes" % len(boxes))
-    for box, text in zip(boxes, moment):
-        type_into(box, text)
-    press(named(app, pyatspi.ROLE_PUSH_BUTTON, start))
-    print("ticked %s, typed %s, pressed %s" % (check_box, " ".join(moment), start))
+    texts = [editable_text(box) for box in boxes]
+    press(check)
+    lead = FIRST_LEAD
+    for _ in range(ATTEMPTS):
+        moment = int(time.time()) + 1 + lead
+        typed = fields(moment)
+        for text, field in zip(texts, typed):
+            text.setTextContents(field)
+        if time.time() <= moment - LEAST_LEFT:
+            press(button)
+            print("ticked %s, typed %s, pressed %s" % (check_box, " ".join(typed), start))
+            print("armed for %d" % moment)
+            return
+        lead *= 2
+    fail("typing the alarm moment never finished %.1f s before it (last lead %d s)" % (LEAST_LEFT, lead))
 
 
 main()

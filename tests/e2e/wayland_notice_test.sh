@@ -39,12 +39,12 @@ wait_until 60 main_window_made || fail "no window titled $title made on Weston w
 alive "$program_pid" || fail "the program ended"
 echo "the main window is on Weston"
 
-alarm_moment=$((${EPOCHREALTIME%.*} + 8))
-read -r -a parts < <(date -d "@$alarm_moment" '+%Y %-m %-d %-H %-M %-S')
-/usr/bin/python3 "$arm_alarm" "$(basename "$program")" "$(text_of 闹铃)" "$(text_of 开始)" "${parts[@]}" ||
+# The script picks the moment once it has found every control, and says which it armed for.
+armed=$(/usr/bin/python3 "$arm_alarm" "$(basename "$program")" "$(text_of 闹铃)" "$(text_of 开始)") ||
   fail "the alarm could not be armed through the accessibility tree"
-((${EPOCHREALTIME%.*} <= alarm_moment - 2)) || fail "arming took until 2 s before the moment"
-echo "armed for $alarm_moment"
+echo "$armed"
+alarm_moment=$(sed -n 's/^armed for \([0-9]*\)$/\1/p' <<<"$armed")
+[[ -n $alarm_moment ]] || fail "the arming script named no moment"
 
 notice="app=Zorvek多功能闹钟 icon=zorvek-alarm-clock summary=Zorvek多功能闹钟 body=$(text_of 时间到了) urgency=2"
 notified() { grep -qF "Notify 1 $notice" "$root/notices.log"; }
