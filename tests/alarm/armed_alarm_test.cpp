@@ -1,4 +1,5 @@
-// The armed alarm on the real timers, with a clock that moves with real time.
+// The armed alarm on the real timers. The clock is stepped by the alarm timer's own ticks, so
+// which ticks fall in the alarm second does not depend on how fast the machine runs them.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -13,52 +14,64 @@ namespace {
 
 using Ran = std::vector<std::string>;
 
-// Local seconds that start 250 ms off the test's start, so that the alarm timer's ticks, every
-// 500 ms from the click, fall well inside the seconds rather than on their edges.
-class MovingClock {
- public:
-  MovingClock() {
-    elapsed_.start();
-    SetLocalClockSource([this] { return Now(); });
-  }
-  ~MovingClock() { SetLocalClockSource({}); }
-  DateTimeFields Now() const {
-    const int second = static_cast<int>((elapsed_.elapsed() + 250) / 1000);
-    return {2011, 12, 21, 8, 30, second};
-  }
+const std::vector<std::string> kAlarmMoment = {"2011", "12", "21", "8", "30", "2"};
 
- private:
-  QElapsedTimer elapsed_;
+// The local moment the alarm timer's tick number TICK (from 0) reads: one tick in the second
+// before the alarm second 8:30:02, two ticks in it, every later tick in the second after it.
+DateTimeFields MomentOfTick(int tick) {
+  const int second = tick == 0 ? 1 : tick <= 2 ? 2 : 3;
+  return {2011, 12, 21, 8, 30, second};
+}
+
+constexpr int kGenerousMs = 15000;
+
+class ArmedAlarmTest : public AlarmTest {
+ protected:
+  // The alarm timer's tick as the program has it, on a clock that steps with the ticks.
+  void CheckOnSteppedClock() {
+    clock.Set(MomentOfTick(checks));
+    ++checks;
+    CheckAlarm(w(), actions);
+  }
 };
 
 }  // namespace
 
-TEST_F(AlarmTest, ArmedAlarmSoundsOncePerTickInItsSecondThenNeverAgain) {
-  MovingClock moving;
+TEST_F(ArmedAlarmTest, ArmedAlarmSoundsOncePerTickInItsSecondThenNeverAgain) {
+  w().时钟2.OnTick([this] { CheckOnSteppedClock(); });
   w().闹铃x.SetChecked(1);
-  SetAlarmBoxes({"2011", "12", "21", "8", "30", "2"});
-  w().时钟1.SetPeriod(1000);
+  SetAlarmMoment(kAlarmMoment);
   Find<QPushButton>("按钮2")->click();
-  QTest::qWait(4000);
+  EXPECT_EQ(w().按钮2.Caption(), texts::暂停);
+  EXPECT_EQ(w().时钟2.Period(), 500);
+  ASSERT_TRUE(WaitUntil([&] { return checks >= 7; }, kGenerousMs));
   EXPECT_EQ(ran, (Ran{"alarm", "alarm"}));
   EXPECT_EQ(w().按钮2.Caption(), texts::暂停);
   EXPECT_EQ(w().时钟2.Period(), 500);
-  EXPECT_GE(checks, 7);
 }
 
 TEST_F(AlarmTest, TwoQuickClicksLeaveItPausedWithNoCheckBetween) {
   auto* start = Find<QPushButton>("按钮2");
-  start->click();
-  QTest::qWait(300);
-  start->click();
-  QTest::qWait(800);
+  // The event loop runs between the clicks; a machine slow enough to let the first period pass
+  // before the second click gets another try, as the check would then rightly have run.
+  bool quick = false;
+  for (int attempt = 0; attempt < 5 && !quick; ++attempt) {
+    checks = 0;
+    QElapsedTimer sinceFirst;
+    sinceFirst.start();
+    start->click();
+    QTest::qWait(100);
+    quick = sinceFirst.elapsed() < 500;
+    start->click();
+  }
+  ASSERT_TRUE(quick) << "the machine never let two clicks come within 500 ms";
+  QTest::qWait(1200);
   EXPECT_EQ(w().按钮2.Caption(), texts::开始);
   EXPECT_EQ(w().时钟2.Period(), 0);
   EXPECT_EQ(checks, 0);
 }
 
-TEST_F(AlarmTest, CheckRunsNestedInsideAMessageBoxThatAnActionOpened) {
-  MovingClock moving;
+TEST_F(ArmedAlarmTest, CheckRunsNestedInsideAMessageBoxThatAnActionOpened) {
   int depth = 0;
   std::vector<int> depths;
   actions.soundAlarm = [&] {
@@ -69,25 +82,29 @@ TEST_F(AlarmTest, CheckRunsNestedInsideAMessageBoxThatAnActionOpened) {
     Record("close");
     depths.push_back(depth);
     w().关闭程序x.SetChecked(0);
-    QTimer::singleShot(1200, [] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
-    });
     QMessageBox notice(QMessageBox::NoIcon, QStringLiteral("信息："), QStringLiteral("程序：已关闭"),
                        QMessageBox::Ok, &window->Widget());
+    // The user closes the box once a nested tick has found the alarm second over, or when no
+    // tick has come for long.
+    QElapsedTimer open;
+    open.start();
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, &notice, [&] {
+      if (checks >= 4 || open.elapsed() > kGenerousMs) notice.accept();
+    });
+    user.start(50);
     notice.exec();
   };
   w().时钟2.OnTick([&] {
-    ++checks;
     ++depth;
-    CheckAlarm(w(), actions);
+    CheckOnSteppedClock();
     --depth;
   });
   w().闹铃x.SetChecked(1);
   w().关闭程序x.SetChecked(1);
-  SetAlarmMoment({"2011", "12", "21", "8", "30", "2"});
-  w().时钟1.SetPeriod(1000);
+  SetAlarmMoment(kAlarmMoment);
   Find<QPushButton>("按钮2")->click();
-  ASSERT_TRUE(WaitUntil([&] { return moving.Now().second >= 4; }, 6000));
+  ASSERT_TRUE(WaitUntil([&] { return checks >= 5; }, 2 * kGenerousMs));
   // The first tick in the alarm second opens the box; the next tick, still in that second,
   // runs inside it and sounds the alarm again; the close action does not repeat.
   EXPECT_EQ(ran, (Ran{"alarm", "close", "alarm"}));
