@@ -38,6 +38,9 @@ TEST(TimerTest, ZeroAndNegativePeriodsStopIt) {
   }
 }
 
+// The thread sleeps instead of running the event loop before each write below, so the write
+// always comes before the first tick is handled, however late the sleep ends.
+
 TEST(TimerTest, WritingTheCurrentPeriodKeepsTheCountdown) {
   Timer timer;
   QElapsedTimer sinceStart;
@@ -46,12 +49,13 @@ TEST(TimerTest, WritingTheCurrentPeriodKeepsTheCountdown) {
     if (firstTickAt < 0) firstTickAt = sinceStart.elapsed();
   });
   sinceStart.start();
-  timer.SetPeriod(400);
-  QTest::qWait(200);
-  timer.SetPeriod(400);
-  ASSERT_TRUE(WaitUntil([&] { return firstTickAt >= 0; }));
-  // A restart at 200 ms would put the first tick at 600 ms.
-  EXPECT_LT(firstTickAt, 560);
+  timer.SetPeriod(1600);
+  QThread::msleep(800);
+  const qint64 writtenAt = sinceStart.elapsed();
+  timer.SetPeriod(1600);
+  ASSERT_TRUE(WaitUntil([&] { return firstTickAt >= 0; }, 10000));
+  // A countdown restarted by the write would tick no sooner than a full period after it.
+  EXPECT_LT(firstTickAt, writtenAt + 1600);
 }
 
 TEST(TimerTest, AnotherPeriodRestartsTheCountdownFromTheWrite) {
@@ -61,23 +65,31 @@ TEST(TimerTest, AnotherPeriodRestartsTheCountdownFromTheWrite) {
   timer.OnTick([&] {
     if (firstTickAt < 0) firstTickAt = sinceWrite.elapsed();
   });
-  timer.SetPeriod(100);
-  QTest::qWait(60);
+  timer.SetPeriod(400);
+  QThread::msleep(300);
   sinceWrite.start();
-  timer.SetPeriod(250);
-  ASSERT_TRUE(WaitUntil([&] { return firstTickAt >= 0; }));
-  EXPECT_GE(firstTickAt, 250);
+  timer.SetPeriod(1000);
+  ASSERT_TRUE(WaitUntil([&] { return firstTickAt >= 0; }, 10000));
+  // The old countdown would tick 100 ms after the write, the new period on the old countdown
+  // 700 ms after it.
+  EXPECT_GE(firstTickAt, 1000);
 }
 
 TEST(TimerTest, TicksDoNotQueueUpWhileTheThreadIsBusy) {
+  constexpr int kPeriod = 20;
   Timer timer;
   int ticks = 0;
   timer.OnTick([&] { ++ticks; });
-  timer.SetPeriod(20);
-  QThread::msleep(300);  // fifteen periods pass without the event loop
+  timer.SetPeriod(kPeriod);
+  QThread::msleep(15 * kPeriod);  // fifteen periods pass without the event loop
+  QElapsedTimer handling;
+  handling.start();
   QCoreApplication::processEvents();
   QCoreApplication::processEvents();
-  EXPECT_EQ(ticks, 1);
+  // One tick for the fifteen periods, and at most one more for each period that began while the
+  // events were handled, and for one that may have begun as the busy spell ended.
+  EXPECT_GE(ticks, 1);
+  EXPECT_LE(ticks, 2 + handling.elapsed() / kPeriod);
 }
 
 TEST(TimerTest, TickRunsNestedInsideAModalLoopOpenedByItsOwnHandler) {
@@ -85,19 +97,24 @@ TEST(TimerTest, TickRunsNestedInsideAModalLoopOpenedByItsOwnHandler) {
   int depth = 0;
   int deepest = 0;
   int ticks = 0;
+  QEventLoop* modal = nullptr;
   timer.OnTick([&] {
     ++ticks;
     ++depth;
     deepest = std::max(deepest, depth);
     if (depth == 1) {
-      QEventLoop modal;
-      QTimer::singleShot(200, &modal, &QEventLoop::quit);
-      modal.exec();
+      QEventLoop loop;
+      modal = &loop;
+      QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+      loop.exec();
+      modal = nullptr;
+    } else if (modal) {
+      modal->quit();
     }
     --depth;
   });
   timer.SetPeriod(30);
-  ASSERT_TRUE(WaitUntil([&] { return ticks >= 4; }));
+  ASSERT_TRUE(WaitUntil([&] { return ticks >= 3; }, 15000));
   EXPECT_EQ(deepest, 2);
 }
 

@@ -7,16 +7,20 @@
 
 namespace {
 
-// Handles the thread's messages for `milliseconds`; the time of the first tick, or -1.
+// The time of the timer's first tick, in milliseconds since the clock was made, or -1.
 class TickClock {
  public:
   explicit TickClock(Timer& timer) : start_(GetTickCount64()) {
     timer.OnTick([this] {
-      if (firstTick_ < 0) firstTick_ = static_cast<long long>(GetTickCount64() - start_);
+      if (firstTick_ < 0) firstTick_ = Now();
     });
   }
+  long long Now() const { return static_cast<long long>(GetTickCount64() - start_); }
   long long FirstTick() const { return firstTick_; }
   void Run(int milliseconds) { RunMessagesFor(milliseconds); }
+  bool RunUntilTick(int limitMs) {
+    return RunMessagesUntil([this] { return firstTick_ >= 0; }, limitMs);
+  }
 
  private:
   ULONGLONG start_;
@@ -36,28 +40,33 @@ TEST(TimerWin32Test, NegativeAndZeroPeriodsStopTheTimer) {
   }
 }
 
+// The thread sleeps instead of handling its messages before each write below, so the write
+// always comes before the first tick is handled, however late the sleep ends.
+
 TEST(TimerWin32Test, WritingTheCurrentPeriodKeepsTheCountdown) {
   Timer timer;
   TickClock clock(timer);
-  timer.SetPeriod(400);
-  clock.Run(200);
-  timer.SetPeriod(400);
-  clock.Run(600);
-  ASSERT_GE(clock.FirstTick(), 0);
-  // A restarted countdown would tick 600 ms after the start.
-  EXPECT_LT(clock.FirstTick(), 580);
+  timer.SetPeriod(1600);
+  Sleep(800);
+  const long long writtenAt = clock.Now();
+  timer.SetPeriod(1600);
+  ASSERT_TRUE(clock.RunUntilTick(10000));
+  // A countdown restarted by the write would tick no sooner than a full period after it.
+  EXPECT_LT(clock.FirstTick(), writtenAt + 1600);
 }
 
 TEST(TimerWin32Test, ANewPeriodTicksOneFullPeriodAfterTheWrite) {
   Timer timer;
   TickClock clock(timer);
   timer.SetPeriod(400);
-  clock.Run(200);
-  timer.SetPeriod(300);
-  EXPECT_EQ(timer.Period(), 300);
-  clock.Run(700);
-  ASSERT_GE(clock.FirstTick(), 0);
-  EXPECT_GE(clock.FirstTick(), 490);
+  Sleep(300);
+  const long long writtenAt = clock.Now();
+  timer.SetPeriod(1000);
+  EXPECT_EQ(timer.Period(), 1000);
+  ASSERT_TRUE(clock.RunUntilTick(10000));
+  // The old countdown would tick 100 ms after the write, the new period on the old countdown
+  // 700 ms after it; the tick count moves in steps of up to 16 ms.
+  EXPECT_GE(clock.FirstTick() - writtenAt, 1000 - 16);
 }
 
 }  // namespace
