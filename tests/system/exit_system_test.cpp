@@ -11,6 +11,11 @@
 
 namespace {
 
+// The stand-in never answers, so a caller that waited for the answer would wait out D-Bus's
+// reply timeout of 25 s; returning well within it shows the caller does not wait, however slowly
+// the machine runs.
+constexpr qint64 kWellWithinTheReplyTimeoutMs = 5000;
+
 qint64 MillisecondsToRequest(const std::vector<int>& kinds) {
   QElapsedTimer timer;
   timer.start();
@@ -29,14 +34,14 @@ class ExitSystemTest : public ::testing::Test {
 };
 
 TEST_F(ExitSystemTest, PowersOffForKind1AndRebootsForKind2InOrderWithoutWaitingForTheAnswers) {
-  EXPECT_LT(MillisecondsToRequest({1, 0, 3, 2}), 100);
+  EXPECT_LT(MillisecondsToRequest({1, 0, 3, 2}), kWellWithinTheReplyTimeoutMs);
   EXPECT_EQ(logind_.CallsOnceThereAre(2), QStringList({"PowerOff(false)", "Reboot(false)"}));
 }
 
 TEST_F(ExitSystemTest, ReturnsAtOnceWithoutABusAndReachesTheBusOnceThereIsOne) {
   const QTemporaryDir folder;
   PointSystemBusAt("unix:path=" + folder.filePath("no-bus-here"));
-  EXPECT_LT(MillisecondsToRequest({1, 2}), 100);
+  EXPECT_LT(MillisecondsToRequest({1, 2}), kWellWithinTheReplyTimeoutMs);
 
   PointSystemBusAt(logind_.address());
   ExitSystem(2);
