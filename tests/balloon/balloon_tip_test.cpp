@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QWheelEvent>
+#include <chrono>
 #include <functional>
 
 #include "balloon/balloon_tip.h"
@@ -52,6 +53,7 @@ class BalloonTipTest : public MainWindowTest {
   void RunFor(int milliseconds) { QTest::qWait(milliseconds); }
   bool GoesDownWithin(int milliseconds) {
     const bool down = WaitUntil([&] { return !Shown(); }, milliseconds);
+    wentDownAt = std::chrono::steady_clock::now();
     QTest::qWait(200);
     return down;
   }
@@ -59,6 +61,7 @@ class BalloonTipTest : public MainWindowTest {
 
   std::unique_ptr<BalloonTip> tip;
   int closed = 0;
+  std::chrono::steady_clock::time_point wentDownAt;
 };
 
 TEST_F(BalloonTipTest, ShowsAtOnceOnTopWithoutTakingTheActivation) {

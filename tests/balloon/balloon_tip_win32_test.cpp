@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -47,6 +48,7 @@ class BalloonTipTest : public testing::Test {
   void RunFor(int milliseconds) { RunMessagesFor(milliseconds); }
   bool GoesDownWithin(int milliseconds) {
     const bool down = RunMessagesUntil([&] { return !Shown(); }, milliseconds);
+    wentDownAt = std::chrono::steady_clock::now();
     RunMessagesFor(200);
     return down;
   }
@@ -54,6 +56,7 @@ class BalloonTipTest : public testing::Test {
   std::unique_ptr<MainWindow> window;
   std::unique_ptr<BalloonTip> tip;
   int closed = 0;
+  std::chrono::steady_clock::time_point wentDownAt;
 };
 
 TEST_F(BalloonTipTest, ShowsAtOnceAtItsPlaceWithoutTakingTheActivation) {
