@@ -98,7 +98,8 @@ TEST_F(KeepAwakeTest, ThePortalHoldsItOnceUntilLetGoAndAgainUntilTheEndWithoutTh
     awake.LetGo();
     awake.LetGo();
     awake.Hold();
-    EXPECT_LT(timer.elapsed(), 100) << "the portal answers after a second: the caller waited for it";
+    // A caller that waited for an answer would take at least that second.
+    EXPECT_LT(timer.elapsed(), 1000) << "the portal answers after a second: the caller waited for it";
   }
   EXPECT_EQ(standIns.CallsOnceThereAre(4),
             QStringList({kPortalInhibit + "1", kPortalClose + "1)", kPortalInhibit + "2", kPortalClose + "2)"}));
