@@ -6,6 +6,7 @@
 #include "melody/melody_player.h"
 #include "tests/alarm/alarm_fixture.h"
 #include "tests/ui/modal_open.h"
+#include "tests/ui/wait_until.h"
 #include "tests/melody/virtual_midi_device.h"
 
 namespace {
@@ -46,6 +47,10 @@ TEST_F(AlarmTest, ArmedAlarmGoesOffWhileTheAboutWindowIsOpen) {
   clock.Set({2011, 12, 21, 8, 30, 0});
   SetAlarmMoment({"2011", "12", "21", "8", "30", "0"});
   ToggleArmed(w(), actions);
-  WhileOpen([&] { OpenAboutWindow(device.Opener()); }, [&](QWidget&) { QTest::qWait(800); });
-  EXPECT_EQ(ran, (std::vector<std::string>{"shutdown", "alarm"}));
+  std::vector<std::string> ranWhileOpen;
+  WhileOpen([&] { OpenAboutWindow(device.Opener()); }, [&](QWidget&) {
+    EXPECT_TRUE(WaitUntil([&] { return !ran.empty(); }, 10000));
+    ranWhileOpen = ran;  // the first tick's actions: no event runs between the wait and here
+  });
+  EXPECT_EQ(ranWhileOpen, (std::vector<std::string>{"shutdown", "alarm"}));
 }

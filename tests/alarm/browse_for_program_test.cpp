@@ -10,6 +10,7 @@
 #include <QTreeView>
 
 #include "tests/alarm/system_ui_fixture.h"
+#include "tests/ui/wait_until.h"
 #include "ui/top_level_window_qt.h"
 
 namespace {
@@ -57,7 +58,7 @@ TEST_F(BrowseForProgramTest, AFirstCancelEmptiesTheBoxWhileTheClockGoesOn) {
     EXPECT_EQ(dialog.windowModality(), Qt::ApplicationModal);
     EXPECT_EQ(dialog.parentWidget(), &window->Widget());
     EXPECT_TRUE(dialog.selectedFiles().isEmpty());
-    QTest::qWait(350);
+    EXPECT_TRUE(WaitUntil([this] { return w().标签8.Caption() != "0"; }, 10000));
     dialog.reject();
   });
 

@@ -40,7 +40,7 @@ TEST_F(AlarmTest, CurrentTimeShowsWithoutTrailingZeroParts) {
 }
 
 TEST_F(AlarmTest, BothLabelsShowZeroUntilTheFirstTick) {
-  w().时钟1.SetPeriod(1000);
+  w().时钟1.SetPeriod(60000);  // a first tick no slow machine reaches in the wait below
   QTest::qWait(300);
   EXPECT_EQ(w().标签8.Caption(), "0");
   EXPECT_EQ(w().标签12.Caption(), "0");
