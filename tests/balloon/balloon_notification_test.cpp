@@ -97,24 +97,36 @@ TEST_F(BalloonNotificationTest, TheBalloonsTextGoesUpAsAnUrgentNoticeUnderThePro
 }
 
 TEST_F(BalloonNotificationTest, WhateverHidesABalloonTakesTheNoticeDown) {
-  const std::pair<const char*, std::function<void()>> causes[] = {
-      {"click in the main window", [&] { QTest::mouseClick(Find<QWidget>("标签8"), Qt::LeftButton); }},
-      {"key press", [&] { QTest::keyClick(Find<QWidget>("编辑框1"), Qt::Key_A); }},
-      {"the program losing the activation",
+  // Only the balloon whose own time is the cause hides itself soon, so that no other cause is
+  // beaten to it by its timer on a slow machine.
+  const int longerThanTheTest = balloon::k气球提示框1.autoHideMs;
+  const struct {
+    const char* name;
+    int autoHideMs;
+    std::function<void()> cause;
+  } causes[] = {
+      {"click in the main window", longerThanTheTest,
+       [&] { QTest::mouseClick(Find<QWidget>("标签8"), Qt::LeftButton); }},
+      {"key press", longerThanTheTest, [&] { QTest::keyClick(Find<QWidget>("编辑框1"), Qt::Key_A); }},
+      {"the program losing the activation", longerThanTheTest,
        [&] {
          QEvent deactivate(QEvent::ApplicationDeactivate);
          QApplication::sendEvent(qApp, &deactivate);
        }},
-      {"the auto-hide time running out", [&] { QTest::qWait(700); }},
-      {"the main window's end", [&] { window.reset(); }},
+      {"the auto-hide time running out", 500,
+       [&] { WaitUntil([&] { return !tip->Balloon().has_value(); }, 10000); }},
+      {"the main window's end", longerThanTheTest, [&] { window.reset(); }},
   };
-  for (const auto& [name, cause] : causes) {
+  for (const auto& [name, autoHideMs, cause] : causes) {
     SCOPED_TRACE(name);
     TearDown();
     SetUp();
-    Make(HidingAfter(500));
+    Make(HidingAfter(autoHideMs));
     Show();
-    ASSERT_EQ(Calls(1), QStringList{"Notify 1"});
+    const QStringList beforeTheCause = Calls(1);
+    ASSERT_EQ(beforeTheCause.value(0), "Notify 1");
+    // Its own time may already have run out while the notice went up.
+    if (autoHideMs == longerThanTheTest) EXPECT_EQ(beforeTheCause.size(), 1);
     cause();
     EXPECT_FALSE(tip->Balloon().has_value());
     EXPECT_EQ(closed, 1);
