@@ -179,27 +179,35 @@ TEST_F(BalloonWindowTest, ShowsTheLayersPixelsWhereItCoversTheScreen) {
   EXPECT_GT(dark, text.width * text.height / 20);
 }
 
+// The timed cases put the balloon up without handling messages after, so that its time cannot run
+// out before the test looks, however slowly the machine runs; each is measured from just before
+// it is put up to when it is seen down.
+
 TEST_F(BalloonWindowTest, TakesItselfDownWhenItsTimeRunsOut) {
-  PutUp(300);
+  const ULONGLONG putUpAt = GetTickCount64();
+  window->PutUp(balloon.layer, balloon.where, 300);
   EXPECT_TRUE(window->IsUp());
-  ASSERT_TRUE(RunMessagesUntil([&] { return !window->IsUp(); }, 3000));
+  ASSERT_TRUE(RunMessagesUntil([&] { return !window->IsUp(); }, 10000));
+  EXPECT_GE(GetTickCount64() - putUpAt, 300u - 16);  // the tick count moves in steps of up to 16 ms
   EXPECT_FALSE(IsWindowVisible(window->Handle()));
   RunMessagesFor(400);  // the timer ended with the balloon
   EXPECT_EQ(tookItselfDown, 1);
 }
 
 TEST_F(BalloonWindowTest, PutUpAgainStartsItsTimeAfresh) {
-  PutUp(400);
-  RunMessagesFor(250);
-  PutUp(400);
-  RunMessagesFor(250);
+  window->PutUp(balloon.layer, balloon.where, 400);
+  Sleep(250);
+  const ULONGLONG againAt = GetTickCount64();
+  window->PutUp(balloon.layer, balloon.where, 400);
   EXPECT_TRUE(window->IsUp());
-  EXPECT_TRUE(RunMessagesUntil([&] { return !window->IsUp(); }, 3000));
+  ASSERT_TRUE(RunMessagesUntil([&] { return !window->IsUp(); }, 10000));
+  // The first time would have run out 150 ms after the second putting up.
+  EXPECT_GE(GetTickCount64() - againAt, 400u - 16);
   EXPECT_EQ(tookItselfDown, 1);
 }
 
 TEST_F(BalloonWindowTest, TakenDownByTheProgramItDoesNotReportIt) {
-  PutUp(300);
+  window->PutUp(balloon.layer, balloon.where, 300);
   window->TakeDown();
   EXPECT_FALSE(window->IsUp());
   EXPECT_FALSE(IsWindowVisible(window->Handle()));
