@@ -176,11 +176,13 @@ class DarkThemeTest : public testing::Test {
       ASSERT_TRUE(IsDark(QApplication::palette())) << "the desktop's dark theme is not in effect";
     else
       GiveQtDarkPalettes();
+    // As the program starts: the created handler switches the look before the window is first
+    // shown, and the event loop that runs after start-up hands the look on.
     window = MainWindow::Build();
     ASSERT_NE(window, nullptr);
-    window->Widget().show();
     MainWindowCreated(window->Controls());
-    QCoreApplication::processEvents();  // the event loop that runs after start-up hands on the look
+    window->Widget().show();
+    QCoreApplication::processEvents();
     window->Controls().进程组合框.SetText("notepad.exe");
     window->Controls().编辑框1.SetContent("/usr/bin/true");
   }
