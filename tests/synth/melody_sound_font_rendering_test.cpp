@@ -12,6 +12,7 @@
 #include "sound_font/melody_sound_font.h"
 #include "synth/melody_synthesizer.h"
 #include "sound_font/sound_font_file.h"
+#include "tests/case_names.h"
 
 namespace {
 
@@ -152,6 +153,6 @@ INSTANTIATE_TEST_SUITE_P(
     GeneralMidi, TrimmedSoundFontTest,
     ::testing::Values(GeneralMidiSoundFont{"TimGM6mb", "/usr/share/sounds/sf2/TimGM6mb.sf2", false},
                       GeneralMidiSoundFont{"FluidR3", "/usr/share/sounds/sf2/FluidR3_GM.sf2", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    kCaseName);
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tests/case_names.h"
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -18,6 +20,7 @@ TEST(BuildCommandLine, QuotesThePathAndAppendsABlankAndTheArguments) {
 }
 
 struct SplitCase {
+  const char* name;
   const char* line;
   std::vector<std::string> words;
 };
@@ -30,17 +33,19 @@ TEST_P(SplitCommandLineTest, GivesTheWords) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SplitCommandLineTest,
-    ::testing::Values(SplitCase{"", {}}, SplitCase{" \t ", {}}, SplitCase{"\"\" ", {""}},
-                      SplitCase{"\"/opt/my app/run\" ", {"/opt/my app/run"}},
-                      SplitCase{"a  b\tc", {"a", "b", "c"}},
-                      SplitCase{"\"/bin/x\" a 'b c' \"d \\\"e\\\"\" f\\ g", {"/bin/x", "a", "b c", "d \"e\"", "f g"}},
-                      SplitCase{"'it''s' \"x\\\\y\" \"x\\y\"", {"its", "x\\y", "x\\y"}},
-                      SplitCase{"a\"b c\"d", {"ab cd"}},
-                      SplitCase{"\"\"/tmp/a b\"\" ", {"/tmp/a", "b"}},
-                      SplitCase{"\"open to the end", {"open to the end"}},
-                      SplitCase{"'single left open", {"single left open"}},
-                      SplitCase{"ends with\\", {"ends", "with\\"}},
-                      SplitCase{"\"x\\\" ", {"x\" "}}));
+    ::testing::Values(SplitCase{"Empty", "", {}}, SplitCase{"BlanksAndTabsOnly", " \t ", {}},
+                      SplitCase{"QuotedEmptyWord", "\"\" ", {""}},
+                      SplitCase{"QuotedPathWithABlank", "\"/opt/my app/run\" ", {"/opt/my app/run"}},
+                      SplitCase{"RunsOfBlanksAndTabs", "a  b\tc", {"a", "b", "c"}},
+                      SplitCase{"QuotesAndEscapes", "\"/bin/x\" a 'b c' \"d \\\"e\\\"\" f\\ g", {"/bin/x", "a", "b c", "d \"e\"", "f g"}},
+                      SplitCase{"BackslashesInQuotes", "'it''s' \"x\\\\y\" \"x\\y\"", {"its", "x\\y", "x\\y"}},
+                      SplitCase{"QuotesInsideAWord", "a\"b c\"d", {"ab cd"}},
+                      SplitCase{"DoubledQuotesQuoteNothing", "\"\"/tmp/a b\"\" ", {"/tmp/a", "b"}},
+                      SplitCase{"DoubleQuoteLeftOpen", "\"open to the end", {"open to the end"}},
+                      SplitCase{"SingleQuoteLeftOpen", "'single left open", {"single left open"}},
+                      SplitCase{"TrailingBackslash", "ends with\\", {"ends", "with\\"}},
+                      SplitCase{"EscapedQuoteLeavesTheQuoteOpen", "\"x\\\" ", {"x\" "}}),
+    kCaseName);
 
 TEST(SplitCommandLine, KeepsTheBuiltPathWhole) {
   EXPECT_THAT(SplitCommandLine(BuildCommandLine("/home/me/My Tools/run it", "--now 'a b'")),

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/case_names.h"
+
 namespace {
 
 struct NameCase {
+  const char* name;
   std::string a;
   std::string b;
   bool equal;
@@ -19,18 +22,26 @@ TEST_P(ProcessNamesEqualTest, FoldsOnlyAsciiLetters) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProcessNamesEqualTest,
-    ::testing::Values(NameCase{"NOTEPAD.EXE", "notepad.exe", true}, NameCase{"Notepad.Exe", "nOTEPAD.eXE", true},
-                      NameCase{"", "", false}, NameCase{"", "a", false}, NameCase{"notepad", "notepad.exe", false},
-                      NameCase{"/usr/bin/notepad", "notepad", false},
+    ::testing::Values(NameCase{"UpperAndLowerCase", "NOTEPAD.EXE", "notepad.exe", true},
+                      NameCase{"MixedCase", "Notepad.Exe", "nOTEPAD.eXE", true},
+                      NameCase{"BothEmpty", "", "", false},
+                      NameCase{"OneEmpty", "", "a", false},
+                      NameCase{"WithoutTheExtension", "notepad", "notepad.exe", false},
+                      NameCase{"FullPath", "/usr/bin/notepad", "notepad", false},
                       // Only A to Z fold: [ \ ] ^ _ @ are not the lower-case neighbours { | } ~ DEL `.
-                      NameCase{"[@]", "{`}", false}, NameCase{"A_B", "a_b", true},
+                      NameCase{"NeighboursOfTheLetters", "[@]", "{`}", false},
+                      NameCase{"Underscore", "A_B", "a_b", true},
                       // Letters beyond ASCII keep their case; other characters are compared whole.
-                      NameCase{"闹钟.BIN", "闹钟.bin", true}, NameCase{"Édit", "édit", false},
-                      NameCase{"a😀", "a𠀀", false}, NameCase{"a😀", "A😀", true},
+                      NameCase{"ChineseWithAsciiExtension", "闹钟.BIN", "闹钟.bin", true},
+                      NameCase{"LettersBeyondAscii", "Édit", "édit", false},
+                      NameCase{"OtherSupplementaryCharacter", "a😀", "a𠀀", false},
+                      NameCase{"SupplementaryCharacterKept", "a😀", "A😀", true},
                       // Bytes that are no UTF-8 equal no character, not even the stand-in U+FFFD.
-                      NameCase{"a\xFF", "a\uFFFD", false}, NameCase{"a\xFF", "a?", false},
+                      NameCase{"InvalidByteAgainstTheStandIn", "a\xFF", "a\uFFFD", false},
+                      NameCase{"InvalidByteAgainstAQuestionMark", "a\xFF", "a?", false},
                       // The stand-in itself, as a name picked from the list holds it, equals nothing.
-                      NameCase{"a\uFFFD", "a\uFFFD", false}));
+                      NameCase{"StandInEqualsNothing", "a\uFFFD", "a\uFFFD", false}),
+    kCaseName);
 
 TEST(AsciiLowered, LowersOnlyAsciiLetters) {
   EXPECT_EQ(AsciiLowered("ABC\xC3\x89" "DEF\xFF"), "abc\xC3\x89" "def\xFF");
