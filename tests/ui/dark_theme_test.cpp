@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
@@ -177,12 +178,12 @@ class DarkThemeTest : public testing::Test {
     else
       GiveQtDarkPalettes();
     // As the program starts: the created handler switches the look before the window is first
-    // shown, and the event loop that runs after start-up hands the look on.
+    // shown; the event loop that runs after start-up then puts the window on the screen.
     window = MainWindow::Build();
     ASSERT_NE(window, nullptr);
     MainWindowCreated(window->Controls());
     window->Widget().show();
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window->Widget()));
     window->Controls().进程组合框.SetText("notepad.exe");
     window->Controls().编辑框1.SetContent("/usr/bin/true");
   }
