@@ -2,6 +2,7 @@
 
 #include "datetime/date_time.h"
 #include "datetime/date_time_text.h"
+#include "datetime/elapsed_clock.h"
 #include "datetime/local_clock.h"
 
 namespace {
@@ -20,18 +21,27 @@ const Step kSteps[] = {
     {&MainWindowControls::关闭程序x, &AlarmActions::closeProgram},
 };
 
-bool AlarmSecondHasCome(MainWindowControls& w) {
-  const DateTime now = CurrentDateTime();
-  const DateTime moment = TextToDateTime(w.标签12.Caption());
-  return ClampDateTime(now) == ClampDateTime(moment);
+void RunTickedActions(MainWindowControls& w, const AlarmActions& actions) {
+  for (const Step& step : kSteps) {
+    const auto& action = actions.*step.action;
+    if ((w.*step.box).Checked() == 1 && action) action();
+  }
 }
 
 }  // namespace
 
 void CheckAlarm(MainWindowControls& w, const AlarmActions& actions) {
-  if (!AlarmSecondHasCome(w)) return;
-  for (const Step& step : kSteps) {
-    const auto& action = actions.*step.action;
-    if ((w.*step.box).Checked() == 1 && action) action();
+  const DateTime now = ClampDateTime(CurrentDateTime());
+  const ElapsedTime elapsed = CurrentElapsedTime();
+  const DateTime moment = ClampDateTime(TextToDateTime(w.标签12.Caption()));
+  switch (w.arming.Tick(now, elapsed, moment)) {
+    case AlarmTurn::kGoOff:
+      RunTickedActions(w, actions);
+      break;
+    case AlarmTurn::kTellPassed:
+      if (actions.tellPassed) actions.tellPassed(moment);
+      break;
+    case AlarmTurn::kNothing:
+      break;
   }
 }

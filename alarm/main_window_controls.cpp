@@ -24,7 +24,8 @@ std::unique_ptr<MainWindowControls> MainWindowControls::Find(TopLevelWindow& win
       button("按钮1"),
       {}, {},
       OpenFileDialog(&window),
-      OwnerWindow(&window)});
+      OwnerWindow(&window),
+      {}});
   if (!f.FoundAll()) return nullptr;
   return controls;
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The main window's controls as handlers see them, named as in the window's design.
+// The main window's controls as handlers see them, named as in the window's design, and what
+// the alarm check remembers between its ticks.
 #include <memory>
 
+#include "alarm/alarm_arming.h"
 #include "ui/controls.h"
 #include "ui/open_file_dialog.h"
 #include "ui/owner_window.h"
@@ -25,6 +27,7 @@ struct MainWindowControls {
   Timer 时钟1, 时钟2;
   OpenFileDialog 通用对话框1;
   OwnerWindow window;  // the main window itself
+  AlarmArming arming;  // what the alarm check remembers of the current arming
 
   // The controls of a window built from the main window's design; nullptr if one is missing.
   static std::unique_ptr<MainWindowControls> Find(TopLevelWindow& window);

@@ -1,7 +1,8 @@
 #pragma once
 // The alarm's actions bound to what this program has: the system's services on the main window's
 // controls, the alarm melody on a player of the program's synthesizer with the balloon
-// 气球提示框1, and the computer kept awake while the alarm is armed.
+// 气球提示框1, the notice of a moment that passed over the main window, and the computer kept
+// awake while the alarm is armed.
 #include "alarm/alarm_actions.h"
 #include "alarm/main_window_controls.h"
 #include "melody/melody_player.h"

@@ -1,5 +1,7 @@
 #include "alarm/start_button.h"
 
+#include "datetime/elapsed_clock.h"
+#include "datetime/local_clock.h"
 #include "texts/system_texts.h"
 
 namespace {
@@ -8,6 +10,7 @@ constexpr int kAlarmCheckPeriod = 500;
 
 void ToggleArmed(MainWindowControls& w, const AlarmActions& actions) {
   if (w.按钮2.Caption() == texts::开始) {
+    w.arming.Start(ClampDateTime(CurrentDateTime()), CurrentElapsedTime());
     w.时钟2.SetPeriod(kAlarmCheckPeriod);
     w.按钮2.SetCaption(texts::暂停);
     if (actions.keepAwake) actions.keepAwake();

@@ -21,3 +21,8 @@ DateTimeFields SystemLocalClock();
 // The local calendar fields of a moment given in seconds since 1970-01-01 00:00:00 UTC: a 64-bit
 // count, so every year the value can hold has its right fields.
 DateTimeFields LocalFieldsAt(int64_t secondsSince1970);
+
+// The first moment, in seconds since 1970-01-01 00:00:00 UTC, at which the local clock reads the
+// local moment LOCAL (clamped) or a later one: the moment itself; in an hour that the clock goes
+// through twice, its first time; in an hour that the clock skips, the change of time that passes it.
+int64_t FirstUtcSecondReading(DateTime local);

@@ -12,22 +12,13 @@
 #include "texts/system_texts.h"
 #include "tests/alarm/fake_clock.h"
 #include "tests/alarm/main_window_fixture.h"
+#include "tests/alarm/recording_actions.h"
 
 class AlarmTest : public MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    actions.runProgram = [this] {
-      w().运行程序x.SetChecked(0);
-      Record("run");
-    };
-    actions.shutDown = [this] { Record("shutdown"); };
-    actions.restart = [this] { Record("restart"); };
-    actions.soundAlarm = [this] { Record("alarm"); };
-    actions.closeProgram = [this] {
-      Record("close");
-      w().关闭程序x.SetChecked(0);
-    };
+    BindRecordingActions(actions, w(), ran);
     w().时钟1.OnTick([this] { ShowClock(w()); });
     w().时钟2.OnTick([this] {
       ++checks;
