@@ -10,6 +10,7 @@
 #include "app/after_first_paint.h"
 #include "app/qt_arguments.h"
 #include "ui/chinese_qt_texts.h"
+#include "app/test_alarm_grace.h"
 #include "alarm/created_handler.h"
 #include "alarm/main_window.h"
 #include "alarm/main_window_events.h"
@@ -30,6 +31,7 @@ int main(int, char** argv) {
   if (!window) return -1;
   BalloonTip 气球提示框1(window->Widget());
   const ProgramAlarmActions actions(window->Controls(), 气球提示框1);
+  if (const auto grace = TestAlarmGrace()) window->Controls().arming.SetGrace(*grace);
   WireMainWindowEvents(window->Controls(), actions.Actions());
   MainWindowCreated(window->Controls());
   window->Widget().show();

@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <ole2.h>
 
+#include "app/test_alarm_grace.h"
 #include "alarm/created_handler.h"
 #include "alarm/main_window.h"
 #include "alarm/main_window_events.h"
@@ -21,6 +22,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int show) {
     OnWindowClosing(window->Widget(), [] { PostQuitMessage(0); });
     BalloonTip 气球提示框1(window->Widget());
     const ProgramAlarmActions actions(window->Controls(), 气球提示框1);
+    if (const auto grace = TestAlarmGrace()) window->Controls().arming.SetGrace(*grace);
     WireMainWindowEvents(window->Controls(), actions.Actions());
     MainWindowCreated(window->Controls());
     ShowWindow(window->Widget().hwnd, show);
