@@ -34,6 +34,7 @@ void CheckAlarm(MainWindowControls& w, const AlarmActions& actions) {
   const DateTime now = ClampDateTime(CurrentDateTime());
   const ElapsedTime elapsed = CurrentElapsedTime();
   const DateTime moment = ClampDateTime(TextToDateTime(w.标签12.Caption()));
+  if (actions.wakeFor) actions.wakeFor(moment);
   switch (w.arming.Tick(now, elapsed, moment)) {
     case AlarmTurn::kGoOff:
       RunTickedActions(w, actions);

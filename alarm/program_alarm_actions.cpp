@@ -1,5 +1,6 @@
 #include "alarm/program_alarm_actions.h"
 
+#include "alarm/computer_awake_actions.h"
 #include "alarm/passed_moment_notice.h"
 #include "alarm/sound_alarm.h"
 #include "alarm/system_alarm_actions.h"
@@ -11,6 +12,5 @@ ProgramAlarmActions::ProgramAlarmActions(MainWindowControls& w, BalloonTip& 气�
   actions_.soundAlarm = [this, &气球提示框1] { SoundAlarm(alarmPlayer_, 气球提示框1); };
   actions_.tellPassed = [&w](DateTime moment) { TellMomentPassed(w, moment); };
   actions_.silenceAlarm = [this] { SilenceAlarm(alarmPlayer_); };
-  actions_.keepAwake = [this] { awake_.Hold(); };
-  actions_.letSleep = [this] { awake_.LetGo(); };
+  BindComputerAwakeActions(actions_, awake_, wake_);
 }
