@@ -14,6 +14,7 @@
 #include "balloon/balloon_window_win32.h"
 #include "tests/balloon/other_program_win32.h"
 #include "tests/ui/run_messages_win32.h"
+#include "tests/ui/settled_activation_win32.h"
 #include "texts/system_texts.h"
 #include "ui/widgets_win32.h"
 
@@ -29,10 +30,7 @@ class BalloonTipTest : public testing::Test {
 
   HWND Main() { return window->Widget().hwnd; }
   HWND Control(const char* name) { return window->Widget().Control(name)->hwnd; }
-  bool Activate() {
-    SetForegroundWindow(Main());
-    return RunMessagesUntil([&] { return GetForegroundWindow() == Main(); }, 2000);
-  }
+  bool Activate() { return SettleActivation(Main()); }
 
   void Make(const balloon::Settings& settings) {
     tip = std::make_unique<BalloonTip>(window->Widget(), settings);

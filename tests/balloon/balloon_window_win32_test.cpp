@@ -15,6 +15,7 @@
 #include "balloon/balloon_window_win32.h"
 #include "tests/balloon/other_program_win32.h"
 #include "tests/ui/run_messages_win32.h"
+#include "tests/ui/settled_activation_win32.h"
 #include "texts/system_texts.h"
 
 namespace balloon {
@@ -38,7 +39,6 @@ HWND MakeMainWindow() {
   HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"main", WS_POPUP | WS_VISIBLE, 0, 0,
                                 GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr,
                                 nullptr, windowClass.hInstance, nullptr);
-  SetForegroundWindow(window);
   return window;
 }
 
@@ -80,7 +80,7 @@ class BalloonWindowTest : public testing::Test {
   void SetUp() override {
     main = MakeMainWindow();
     ASSERT_TRUE(main);
-    ASSERT_TRUE(RunMessagesUntil([&] { return GetForegroundWindow() == main; }, 2000));
+    ASSERT_TRUE(SettleActivation(main));
     window = std::make_unique<BalloonWindow>(main, [this] { ++tookItselfDown; });
     ASSERT_TRUE(window->Handle());
   }
@@ -226,8 +226,7 @@ TEST_F(BalloonWindowTest, GoesWithItsOwner) {
 TEST_F(BalloonWindowTest, TakesItselfDownWhenTheProgramLosesTheActivation) {
   OtherProgram other;
   // The other program's window may have taken the activation as it came up.
-  SetForegroundWindow(main);
-  ASSERT_TRUE(RunMessagesUntil([&] { return GetForegroundWindow() == main; }, 2000));
+  ASSERT_TRUE(SettleActivation(main));
   PutUp();
   other.Activate();
   ASSERT_EQ(GetForegroundWindow(), other.Window());

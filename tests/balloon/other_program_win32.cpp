@@ -1,6 +1,7 @@
 #include "tests/balloon/other_program_win32.h"
 
 #include "tests/ui/run_messages_win32.h"
+#include "tests/ui/settled_activation_win32.h"
 
 OtherProgram::OtherProgram() {
   thread_ = std::thread([this] {
@@ -21,8 +22,7 @@ OtherProgram::~OtherProgram() {
 }
 
 void OtherProgram::Activate() {
-  // Activation is handed over from the thread that has it.
-  SetForegroundWindow(window_);
-  RunMessagesUntil([&] { return GetForegroundWindow() == window_; }, 2000);
-  RunMessagesFor(200);  // the news reaching this program's windows
+  // Activation is handed over from the thread that has it; once it has settled, the news has
+  // reached this program's windows.
+  SettleActivation(window_);
 }
