@@ -42,7 +42,7 @@ TEST_F(SystemUiTest, MomentPassedBeyondTheGraceIsToldInANoticeAndRunsNoAction) {
   });
 
   ASSERT_TRUE(shown) << "no notice";
-  EXPECT_EQ(text, QString::fromUtf8("闹铃时间2011年12月21日8时30分已在电脑未运行时过去，闹铃的动作均未执行。"));
+  EXPECT_EQ(text, QString::fromUtf8("闹铃时间2011年12月21日8时30分已在闹钟未能运行时过去，闹铃的动作均未执行。"));
   EXPECT_EQ(ToGbk(caption), texts::信息);
   EXPECT_EQ(icon, QMessageBox::NoIcon);
   EXPECT_EQ(buttons, QMessageBox::Ok);
